@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <memory>
+#include <span>
+
+namespace store {
+
+// A file's bytes in memory. They may be changed there without touching the file, and they stay valid when
+// the file is renamed or removed. Later writes to the file may or may not show in unchanged places.
+class FileImage
+{
+public:
+    virtual ~FileImage() = default;
+    virtual std::span<char> bytes() = 0;
+};
+
+// The files of one folder. All file access of the store passes through here, so that tests can fail or cut
+// off any operation. Every operation throws Error on failure.
+//
+// Nothing is sure to survive a power cut until sync() (contents) or syncFolder() (names) has returned.
+class Disk
+{
+public:
+    virtual ~Disk() = default;
+
+    // Keeps other copies of the program out for as long as this object lives, and makes sure that the
+    // folder can be written. Leaves nothing behind that could block a later start.
+    virtual void claim() = 0;
+
+    virtual QStringList list() = 0;
+
+    // Also fails when the file could not be written later on.
+    virtual std::unique_ptr<FileImage> load(const QString &name) = 0;
+
+    virtual void create(const QString &name) = 0; // empty, whatever it held
+    virtual void write(const QString &name, qint64 offset, QByteArrayView bytes) = 0;
+    virtual void resize(const QString &name, qint64 size) = 0;
+    virtual void sync(const QString &name) = 0;
+
+    virtual void rename(const QString &from, const QString &to) = 0; // `to` must not exist
+    virtual void remove(const QString &name) = 0;
+    virtual void syncFolder() = 0;
+};
+
+} // namespace store

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/disk.h"
+
+#include <QFile>
+
+#include <memory>
+
+// The few things that Qt leaves to the operating system. On failure they return false or null, and
+// lastError() tells why.
+namespace store::platform {
+
+bool syncFile(QFile &file);
+bool syncFolder(const QString &path);
+
+// Unlike QFile::map(), the image neither keeps the file open nor stops it from being renamed.
+std::unique_ptr<FileImage> mapFile(const QString &path);
+
+// Held by the process, not by a file: the system lets go of it however the program ends.
+class FolderLock
+{
+public:
+    virtual ~FolderLock() = default;
+};
+std::unique_ptr<FolderLock> lockFolder(const QString &path);
+
+QString lastError();
+
+} // namespace store::platform

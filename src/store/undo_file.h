@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace store {
+
+struct Patch {
+    qint64 offset = 0;
+    QByteArray bytes;
+};
+
+// How to take back what a commit does to one file.
+struct UndoStep {
+    enum class Kind : quint8 {
+        Restore,   // write the old bytes back and cut the file to its old size
+        BringBack, // the file was replaced; its predecessor is still beside it
+        Remove     // the file is new
+    };
+
+    Kind kind = Kind::Restore;
+    QString file;
+    qint64 oldSize = 0;
+    std::vector<Patch> oldBytes;
+};
+
+using Undo = std::vector<UndoStep>;
+
+QByteArray encodeUndo(const Undo &undo);
+
+// Gives nothing for a torn file. Throws Error for a whole one that makes no sense, such as one that names a
+// file outside the folder.
+std::optional<Undo> decodeUndo(const QByteArray &bytes);
+
+inline constexpr char undoFileName[] = "tavrik.undo";
+
+} // namespace store
