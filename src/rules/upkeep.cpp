@@ -1,0 +1,68 @@
+#include "rules/upkeep.h"
+
+#include "tables/charge.h"
+#include "tables/journal.h"
+#include "tables/lookup.h"
+#include "tables/settings.h"
+#include "tables/side_files.h"
+
+using namespace tables;
+
+namespace rules {
+namespace {
+
+void packAndSort(store::Table &table, const store::Order &order)
+{
+    table.pack();
+    table.setOrder(order);
+}
+
+} // namespace
+
+void rebuildAll(TableSet &tables)
+{
+    store::Transaction transaction(tables.database);
+    packAndSort(tables.makeList, make_list::byName);
+    packAndSort(tables.journalCodes, journal_code::byCode);
+    packAndSort(tables.settings, setting::byPassword);
+    packAndSort(tables.mechanics, mechanic::byCode);
+    packAndSort(tables.archivedOrders, archived_order::byPlate);
+    packAndSort(tables.charges, charge::byCompanyAndPlate);
+    packAndSort(tables.vehicles, vehicle::byPlate);
+    tables.openOrders.setOrder(open_order::byCheckIn);
+    for (int key = catalogue::firstKey; key <= catalogue::lastKey; ++key)
+        packAndSort(tables.catalogue(key), catalogue::byName(key));
+    packAndSort(tables.journal, journal::byDate);
+    packAndSort(tables.cards, card::byName);
+    packAndSort(tables.cars, car::byName);
+    packMemos(tables);
+    packAndSort(tables.suppliers, supplier::byName);
+    packAndSort(tables.units, unit::byName);
+    transaction.commit();
+}
+
+void packMemos(TableSet &tables)
+{
+    store::Table &memos = tables.memos;
+    store::Transaction transaction(tables.database);
+    memos.first();
+    const QString rescued = memos.current().isMarked() ? memos[memo::whiteboard] : QString();
+    packAndSort(memos, memo::byCreation);
+    if (!rescued.isEmpty()) {
+        writeWhiteboard(tables, rescued);
+        memos.store();
+    }
+    transaction.commit();
+}
+
+void writeWhiteboard(TableSet &tables, const QString &text)
+{
+    store::Table &memos = tables.memos;
+    if (memos.position() > 0)
+        memos.first();
+    if (!memos.hasCurrent())
+        memos.append();
+    memos.set(memo::whiteboard, text);
+}
+
+} // namespace rules

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/table_set.h"
+
+// Each of these is one transaction and throws store::Error on failure.
+namespace rules {
+
+// Packs every table but the open orders, and leaves each on the first record of its regular order.
+void rebuildAll(tables::TableSet &tables);
+
+// Packs the memos and puts them in order of creation. If that removes the memo that holds the whiteboard,
+// its text moves to the memo that then comes first.
+void packMemos(tables::TableSet &tables);
+
+// Puts a text on the whiteboard as a pending change of the first memo; adds a blank memo if there is none.
+void writeWhiteboard(tables::TableSet &tables, const QString &text);
+
+} // namespace rules
