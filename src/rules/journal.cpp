@@ -1,0 +1,48 @@
+#include "rules/journal.h"
+
+#include "tables/journal.h"
+
+using namespace tables;
+
+namespace rules {
+
+JournalTotals journalTotals(const TableSet &tables)
+{
+    const store::Table &entries = tables.journal;
+    JournalTotals totals;
+    const auto add = [&totals](const store::Record &entry) {
+        totals.income += entry[journal::income];
+        totals.expense += entry[journal::expense];
+    };
+    const int pending = entries.isPending() ? entries.recordNumber() : 0;
+    entries.forEach([&](const store::Record &entry) {
+        if (entry.recordNumber() != pending)
+            add(entry);
+    });
+    if (pending != 0)
+        add(entries.current());
+    return totals;
+}
+
+void beginJournalEntry(TableSet &tables, QDate today)
+{
+    tables.journal.append();
+    tables.journal.set(journal::date, today);
+    tables.journal.set(journal::entered, today);
+}
+
+void bookIncome(TableSet &tables, const Income &income, QDate today)
+{
+    store::Table &entries = tables.journal;
+    store::Transaction transaction(tables.database);
+    beginJournalEntry(tables, today);
+    entries.set(journal::date, income.date);
+    entries.set(journal::code, income.code);
+    entries.set(journal::text, income.text);
+    entries.set(journal::income, income.amount);
+    entries.set(journal::note, income.note);
+    entries.store();
+    transaction.commit();
+}
+
+} // namespace rules

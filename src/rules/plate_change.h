@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tables/table_set.h"
+
+namespace rules {
+
+enum class PlateChange {
+    Done,
+    InShop,       // the old plate has an open order
+    Duplicate,    // the new plate is registered, be it to this very vehicle or to a marked one
+    NotRegistered // the old plate is not
+};
+
+// Renames the vehicle, its archived orders and its charge rows, as one transaction; notes that quote the
+// old plate stay as written. The register keeps its current vehicle. Throws store::Error on failure.
+[[nodiscard]] PlateChange changePlate(tables::TableSet &tables, const QString &oldPlate,
+                                      const QString &newPlate);
+
+} // namespace rules
