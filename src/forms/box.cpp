@@ -1,0 +1,159 @@
+#include "forms/box.h"
+
+#include "forms/edit_menu.h"
+#include "forms/form.h"
+#include "forms/look.h"
+#include "store/error.h"
+
+#include <QContextMenuEvent>
+
+namespace forms {
+namespace {
+
+constexpr int roomyPositions = 24;
+constexpr int leastRoomyPositions = 12;
+constexpr int mostWantedPositions = 50;
+
+} // namespace
+
+Box::Box(const QString &name, Options options)
+    : m_options(std::move(options))
+    , m_ownValue(m_options.format.emptyValue())
+{
+    setObjectName(name);
+    setFormat(m_options.format);
+    setToolTip(m_options.tip);
+    setSizePolicy(isRoomy() ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (m_options.hasEditMenu)
+        setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &MaskedEdit::typedFull, this, [this] { Form::of(this)->moveOn(); });
+}
+
+Box::Box(const QString &name, store::Table &table, const store::Field &field, Options options)
+    : Box(name, [&] {
+        options.format = options.format.fittedTo(table, field);
+        return std::move(options);
+    }())
+{
+    m_table = &table;
+    m_field = field;
+}
+
+Value Box::value() const
+{
+    return m_table ? format().read(m_table->current(), m_field) : m_ownValue;
+}
+
+void Box::setValue(const Value &value)
+{
+    if (m_table)
+        Format::write(*m_table, m_field, value);
+    else
+        m_ownValue = value;
+    showValue();
+}
+
+void Box::refresh()
+{
+    const bool isWritable = m_options.writable && m_options.writable() && (!m_table || m_table->hasCurrent());
+    if (isReadOnly() == isWritable)
+        setReadOnly(!isWritable);
+    setBaseColour(this, m_options.tint.value_or(isWritable && isEnabled() ? Qt::white : colour::readOnlyBox));
+    if (!wasTypedInto())
+        showValue();
+}
+
+void Box::enter()
+{
+    m_isEntered = true;
+    if (m_options.onEnter)
+        m_options.onEnter();
+    showValue();
+    selectAll();
+}
+
+bool Box::commit()
+{
+    finishComposing();
+    if (!wasTypedInto())
+        return true;
+    const auto typed = typedValue();
+    if (typed)
+        setValue(*typed);
+    return typed.has_value();
+}
+
+void Box::leave()
+{
+    m_isEntered = false;
+    showValue();
+    setCursorPosition(0);
+    if (m_options.onLeave)
+        m_options.onLeave();
+}
+
+void Box::showValue()
+{
+    Format shape = format();
+    shape.hidesZero &= !m_isEntered;
+    QString shown;
+    try {
+        if (!m_table || m_table->hasCurrent())
+            shown = m_isEntered && !isReadOnly() ? shape.editable(value()) : shape.shown(value());
+    } catch (const store::Error &error) {
+        shown = error.message();
+    }
+    const bool differs = shown != text();
+    display(shown);
+    if (differs && m_isEntered)
+        selectAll();
+    if (differs && shape.isNumeric())
+        updateGeometry();
+}
+
+bool Box::isRoomy() const
+{
+    return (m_options.width > 0 ? m_options.width : format().positions()) >= roomyPositions;
+}
+
+QSize Box::sizeHint() const
+{
+    const int positions = m_options.width > 0 ? m_options.width : format().positions();
+    int width = widthOfPositions(this, std::min(positions, mostWantedPositions));
+    if (format().isNumeric())
+        width = std::max(width, fontMetrics().horizontalAdvance(text()) + widthOfPositions(this, 0));
+    return {width, std::max(fontMetrics().height() + 3, 23)};
+}
+
+QSize Box::minimumSizeHint() const
+{
+    return isRoomy() ? QSize(widthOfPositions(this, leastRoomyPositions), sizeHint().height()) : sizeHint();
+}
+
+void Box::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key < Qt::Key_F2 || key > Qt::Key_F12 || event->modifiers() != Qt::NoModifier
+        || !m_options.onFunctionKey)
+        return MaskedEdit::keyPressEvent(event);
+    Form::of(this)->run([&] {
+        if (commit())
+            m_options.onFunctionKey(*this, key - Qt::Key_F1 + 1);
+    });
+}
+
+void Box::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_isEntered)
+        showEditMenu(this, event->globalPos(), [this] { insert({}); });
+}
+
+Box *figure(const QString &name, const Format &format, std::function<Value()> value)
+{
+    auto *box = new Box(name, {.format = format, .isTabStop = false});
+    if (value)
+        onRefresh(box, [box, value = std::move(value)] { box->setValue(value()); });
+    return box;
+}
+
+} // namespace forms

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/masked_edit.h"
+
+namespace forms {
+
+// A one-line box. It shows a field of a table's current record, a figure, or a value of its own.
+//
+// What is typed reaches the field, as a pending change, when the box is left. A read-only box can be
+// entered too, and runs its rules. Without a current record a bound box is empty and read-only.
+class Box : public MaskedEdit, public Control
+{
+    Q_OBJECT
+
+public:
+    struct Options {
+        Format format;
+        Predicate writable; // read-only without one
+        Ime ime = Ime::Unchanged;
+        int width = 0; // in positions; by default the format's. From 24 on, the box takes what room there is.
+        QString tip;
+        std::optional<QColor> tint; // instead of white when writable and grey when not
+        bool hasEditMenu = false;
+        bool isTabStop = true;
+        Action onEnter;
+        Action onLeave;
+        std::function<void(Box &, int key)> onFunctionKey; // F2 to F12 pressed alone, as 2 to 12
+    };
+
+    Box(const QString &name, Options options);
+    Box(const QString &name, store::Table &table, const store::Field &field, Options options);
+
+    // As last committed. A text comes as typed in a box of its own, without trailing blanks from a field.
+    Value value() const;
+    QString textValue() const { return std::get<QString>(value()); }
+    store::Decimal numberValue() const { return std::get<store::Decimal>(value()); }
+    QDate dateValue() const { return std::get<QDate>(value()); }
+    bool isBlank() const { return format().editable(value()).trimmed().isEmpty(); }
+    void setValue(const Value &value);
+
+    void refresh() override;
+    void enter() override;
+    bool commit() override;
+    void leave() override;
+    bool isTabStop() const override { return m_options.isTabStop; }
+    Ime inputMethod() const override { return m_options.ime; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool isRoomy() const;
+    void showValue();
+
+    Options m_options;
+    store::Table *m_table = nullptr;
+    store::Field m_field;
+    Value m_ownValue;
+    bool m_isEntered = false;
+};
+
+// A read-only box that Tab passes over, for a count or a sum: set by the screen, or asked for at every
+// refresh (so keep that cheap).
+Box *figure(const QString &name, const Format &format, std::function<Value()> value = {});
+
+} // namespace forms

@@ -1,0 +1,73 @@
+#include "forms/button.h"
+
+#include "forms/form.h"
+
+#include <QPainter>
+
+namespace forms {
+namespace {
+
+constexpr QLatin1String accessMark("\\<");
+
+} // namespace
+
+QString toQtCaption(QString caption)
+{
+    return caption.replace(u'&', "&&").replace(accessMark, "&");
+}
+
+Button::Button(const QString &name, const QString &caption, Action action, Options options)
+    : m_action(std::move(action))
+    , m_options(std::move(options))
+{
+    setObjectName(name);
+    setCaption(caption);
+    setToolTip(m_options.tip);
+    setAutoDefault(false);
+    // The form moves the focus here when the click is complete and the box before has been left.
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QPushButton::clicked, this, [this] { Form::of(this)->press(this); });
+}
+
+Button::Button(const QString &name, const QString &caption, Action action)
+    : Button(name, caption, std::move(action), Options())
+{
+}
+
+void Button::setCaption(const QString &caption)
+{
+    const qsizetype mark = caption.indexOf(accessMark);
+    m_accessKey = mark < 0 ? -1 : caption.at(mark + accessMark.size()).toUpper().unicode();
+    setText(toQtCaption(caption));
+    setShortcut({}); // the form answers access letters
+}
+
+void Button::refresh()
+{
+    setEnabled(m_options.enabled());
+}
+
+QSize Button::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return {std::max(text.width() + 18, 64), std::max(text.height() + 8, 28)};
+}
+
+// Enter presses the button that has the focus, so that must be plain to see; the style only hints at it.
+void Button::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().highlight(), 2));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 2, 2);
+}
+
+Button *idleButton(const QString &name, const QString &caption)
+{
+    return new Button(name, caption, {}, {.enabled = [] { return false; }});
+}
+
+} // namespace forms

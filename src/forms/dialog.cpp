@@ -1,0 +1,93 @@
+#include "forms/dialog.h"
+
+#include "forms/grid.h"
+#include "forms/labels.h"
+#include "forms/look.h"
+#include "forms/texts.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace forms {
+
+Dialog::Dialog(QWidget *parent, const Options &options)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_form(new Form(this))
+    , m_hasCloseBox(options.hasCloseBox)
+    , m_size(options.size)
+{
+    setObjectName(options.name);
+    setWindowTitle(options.title);
+    setWindowFlag(Qt::WindowCloseButtonHint, options.hasCloseBox);
+    setBackdrop(this, options.backdrop);
+    connect(m_form, &Form::becameActiveAgain, this, &Dialog::activated);
+}
+
+int Dialog::exec()
+{
+    bool isSetUp = false;
+    m_form->run([&] {
+        activated();
+        isSetUp = true;
+    });
+    if (!isSetUp)
+        return Rejected;
+    if (m_size.isValid())
+        resize(m_size);
+    const auto announce = [this] { m_form->run([this] { shown(); }); };
+    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
+    return QDialog::exec();
+}
+
+void Dialog::done(int result)
+{
+    for (const Grid *grid : findChildren<Grid *>()) {
+        if (!storeOrAbandon(this, grid->table()))
+            return;
+    }
+    QDialog::done(result);
+}
+
+void Dialog::reject()
+{
+    if (m_hasCloseBox)
+        QDialog::reject();
+}
+
+void Dialog::setContent(QLayout *content)
+{
+    content->setContentsMargins(14, 10, 14, 12);
+    setLayout(content);
+}
+
+Button *Dialog::closeButton(const QString &name, const QString &caption, Predicate enabled)
+{
+    return new Button(name, caption, [this] { accept(); },
+                      {.enabled = std::move(enabled), .role = Button::Role::Cancel});
+}
+
+QWidget *Dialog::closing(QWidget *widget)
+{
+    onMousePress(widget, [this] { accept(); });
+    return widget;
+}
+
+void Dialog::closeEvent(QCloseEvent *event)
+{
+    if (m_hasCloseBox)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+bool storeOrAbandon(QWidget *parent, store::Table &table)
+{
+    if (attempt(parent, [&table] { table.store(); }))
+        return true;
+    if (!ask(parent, texts::abandonUnstored))
+        return false;
+    table.revert();
+    return true;
+}
+
+} // namespace forms

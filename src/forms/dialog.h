@@ -1,0 +1,61 @@
+#pragma once
+
+#include "forms/button.h"
+#include "forms/form.h"
+
+#include <QDialog>
+
+namespace store {
+class Table;
+}
+
+namespace forms {
+
+// A modal screen. Make it on the stack and call exec(); it closes by accept().
+//
+// Without a close box it ignores Esc and the window manager. A row that one of its grids still holds is
+// stored on closing; if that fails, the clerk may give the row up or stay.
+class Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString name;
+        QString title;
+        QSize size; // by default what the content needs
+        bool hasCloseBox = false;
+        QString backdrop = "bk_10.bmp";
+    };
+
+    Dialog(QWidget *parent, const Options &options);
+
+    int exec() override;
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    void setContent(QLayout *content);
+
+    Button *closeButton(const QString &name, const QString &caption = "\\<X 關閉",
+                        Predicate enabled = always);
+    // The same widget, which now closes the dialog when a mouse button is pressed on it.
+    QWidget *closing(QWidget *widget);
+
+    // Before the dialog shows, and again after each window of its own (not a message box) has closed.
+    virtual void activated() {}
+    // Once, with the dialog on the screen.
+    virtual void shown() {}
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Form *m_form;
+    bool m_hasCloseBox;
+    QSize m_size;
+};
+
+// Stores a table's pending row. After a failure it offers to give the row up; false if the clerk keeps it.
+[[nodiscard]] bool storeOrAbandon(QWidget *parent, store::Table &table);
+
+} // namespace forms

@@ -1,0 +1,148 @@
+#include "forms/grid.h"
+
+#include "forms/form.h"
+#include "forms/look.h"
+#include "forms/masked_edit.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+// How the grid looks. What keys and clicks do is in grid_input.cpp.
+namespace forms {
+namespace {
+
+constexpr int narrowColumn = 20;
+constexpr int widestDefault = 30;
+
+// The row is highlighted as a whole; where cells can be changed, the current one stands out from it.
+class CellPainter : public QStyledItemDelegate
+{
+public:
+    CellPainter(Grid *grid, bool showsCell)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+        , m_showsCell(showsCell)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool isCurrent = m_showsCell && index == m_grid->currentIndex();
+        QStyleOptionViewItem cell = option;
+        cell.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (isCurrent || index.column() == GridModel::markColumn)
+            cell.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (isCurrent) {
+            painter->save();
+            painter->setPen(QPen(option.palette.highlight(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+private:
+    Grid *m_grid;
+    bool m_showsCell;
+};
+
+} // namespace
+
+Grid::Grid(const QString &name, store::Table &table, Options options)
+    : m_table(table)
+    , m_options(std::move(options))
+    , m_model(new GridModel(table, m_options.columns, this))
+    , m_editor(new MaskedEdit(viewport()))
+{
+    setObjectName(name);
+    setFont(m_options.font.value_or(font()));
+    setModel(m_model);
+    setItemDelegate(new CellPainter(this, m_options.isEditable || m_options.hasMarks));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setUpHeaders();
+
+    // The grid keeps the focus and passes keys on: a change of focus would cut off the first character that
+    // an input method is composing.
+    m_editor->setFocusProxy(this);
+    m_editor->hide();
+    connect(m_editor, &MaskedEdit::typedFull, this, [this] { run([this] { goToNextCell(+1); }); });
+}
+
+void Grid::setUpHeaders()
+{
+    QHeaderView *columns = horizontalHeader();
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setMinimumSectionSize(narrowColumn);
+    columns->setStretchLastSection(true);
+    columns->setSectionResizeMode(GridModel::markColumn, QHeaderView::Fixed);
+    setColumnWidth(GridModel::markColumn, narrowColumn);
+    setColumnHidden(GridModel::markColumn, !m_options.hasMarks);
+    for (int index = 1; index < m_model->columnCount(); ++index) {
+        const GridColumn &column = m_model->columnAt(index);
+        // A width that counts only the characters would clip capitals and dashes.
+        const int positions = column.width > 0 ? Format::text(column.width).positions()
+                                               : std::min(column.format.positions(), widestDefault);
+        const int headerWidth = fontMetrics().horizontalAdvance(column.header) + widthOfPositions(this, 0);
+        setColumnWidth(index, std::max(widthOfPositions(this, positions), headerWidth));
+    }
+
+    QHeaderView *rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setHighlightSections(false);
+    rows->setMinimumSectionSize(0);
+    rows->setDefaultSectionSize(fontMetrics().height() + 4);
+    rows->setFixedWidth(narrowColumn);
+    rows->setVisible(m_options.hasMarks || m_options.isEditable);
+    disconnect(rows, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(rows, &QHeaderView::sectionEntered, this, nullptr);
+    connect(rows, &QHeaderView::sectionPressed, this,
+            [this](int row) { run([=, this] { goToCell(row, m_column); }); });
+}
+
+void Grid::refresh()
+{
+    m_model->reread();
+    if (const QModelIndex cell = m_model->index(m_table.position(), m_column); cell != currentIndex()) {
+        selectionModel()->setCurrentIndex(cell,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (hasFocus())
+            QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    } else {
+        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    viewport()->update();
+    verticalHeader()->viewport()->update();
+}
+
+void Grid::run(const Action &action)
+{
+    Form::of(this)->run(action);
+}
+
+QSize Grid::sizeHint() const
+{
+    constexpr int rowsShown = 12;
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + narrowColumn;
+    for (int index = 0; index < m_model->columnCount(); ++index)
+        width += columnWidth(index);
+    return {std::min(width, 940), (rowsShown + 1) * verticalHeader()->defaultSectionSize()};
+}
+
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    scrollTo(currentIndex());
+    if (isEditing())
+        m_editor->setGeometry(visualRect(currentIndex()));
+}
+
+} // namespace forms

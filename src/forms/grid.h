@@ -1,0 +1,76 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/grid_model.h"
+
+#include <QTableView>
+
+namespace forms {
+
+class MaskedEdit;
+
+// A table as rows and columns. Its current row is the table's current record, so leaving a row stores it.
+//
+// Arrow and page keys move, Enter goes to the next cell and Tab to the next control. In an editable cell,
+// typing, Esc or a second click starts the edit, and Esc takes it back. A click or the space bar in the
+// mark column sets or clears the delete mark.
+class Grid : public QTableView, public Control
+{
+    Q_OBJECT
+
+public:
+    struct Options {
+        std::vector<GridColumn> columns;
+        bool isEditable = false;
+        bool hasMarks = false;
+        bool appends = false; // Down on the last row adds a blank one
+        std::optional<QFont> font;
+        Action onChosen; // Enter or a double click, in a list to choose from
+    };
+
+    Grid(const QString &name, store::Table &table, Options options);
+
+    store::Table &table() const { return m_table; }
+
+    void refresh() override;
+    bool commit() override;
+    void leave() override;
+    bool takesKey(const QKeyEvent &key) const override;
+    Ime inputMethod() const override { return m_options.isEditable ? Ime::On : Ime::Unchanged; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *) override {}
+    void mouseReleaseEvent(QMouseEvent *) override {}
+    bool focusNextPrevChild(bool) override { return false; }
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUpHeaders();
+    void run(const Action &action);
+
+    bool navigate(const QKeyEvent &key);
+    bool goToCell(int row, int column);
+    void goToNextCell(int direction);
+    void goDown();
+    void toggleMark();
+    int firstColumn() const;
+
+    bool isCellEditable() const;
+    bool isEditing() const;
+    void startEdit();
+
+    store::Table &m_table;
+    Options m_options;
+    GridModel *m_model;
+    MaskedEdit *m_editor;
+    int m_column = 1;
+};
+
+} // namespace forms

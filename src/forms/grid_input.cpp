@@ -1,0 +1,229 @@
+#include "forms/form.h"
+#include "forms/grid.h"
+#include "forms/masked_edit.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace forms {
+namespace {
+
+bool isEnter(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool changesText(const QKeyEvent &key)
+{
+    const bool isCharacter = !key.text().isEmpty() && key.text().front().isPrint()
+                             && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    return isCharacter || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete
+           || key.matches(QKeySequence::Paste);
+}
+
+} // namespace
+
+bool Grid::takesKey(const QKeyEvent &key) const
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return isEditing();
+    case Qt::Key_Escape:
+        return m_options.isEditable;
+    default:
+        return !isEnter(key) || m_options.isEditable || m_options.onChosen;
+    }
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_options.isEditable)
+        return isEditing() ? m_editor->hide() : startEdit();
+    if (isEnter(*event) && m_options.onChosen)
+        return run(m_options.onChosen);
+    if (event->key() == Qt::Key_Space && m_column == GridModel::markColumn)
+        return run([this] { toggleMark(); });
+    if (navigate(*event))
+        return;
+    if (changesText(*event))
+        startEdit();
+    if (isEditing())
+        m_editor->event(event);
+    else
+        event->ignore();
+}
+
+bool Grid::navigate(const QKeyEvent &key)
+{
+    const int row = m_table.position();
+    const int page = std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize() - 1);
+    const auto go = [this](int toRow, int toColumn) {
+        run([=, this] { goToCell(toRow, toColumn); });
+        return true;
+    };
+    switch (key.key()) {
+    case Qt::Key_Up:
+        return go(row - 1, m_column);
+    case Qt::Key_PageUp:
+        return go(row - page, m_column);
+    case Qt::Key_PageDown:
+        return go(row + page, m_column);
+    case Qt::Key_Home:
+        return !isEditing() && go(0, m_column);
+    case Qt::Key_End:
+        return !isEditing() && go(m_table.size() - 1, m_column);
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int direction = key.key() == Qt::Key_Left ? -1 : +1;
+        if (m_options.isEditable || m_options.hasMarks)
+            return !isEditing() && go(row, m_column + direction);
+        // Without a current cell to see, sideways keys simply scroll.
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + direction * viewport()->width() / 3);
+        m_column = std::max(1, columnAt(viewport()->width() / 2));
+        return true;
+    }
+    case Qt::Key_Down:
+        run([this] { goDown(); });
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        run([&] { goToNextCell(key.key() == Qt::Key_Backtab ? -1 : +1); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The row is the one on view now: storing the row that is left may shift it, and the cursor follows it.
+bool Grid::goToCell(int row, int column)
+{
+    if (!commit())
+        return false;
+    if (m_table.size() > 0)
+        m_table.goTo(m_table.at(std::clamp(row, 0, m_table.size() - 1)).recordNumber());
+    m_column = std::clamp(column, firstColumn(), m_model->columnCount() - 1);
+    return m_table.hasCurrent();
+}
+
+void Grid::goToNextCell(int direction)
+{
+    const int row = m_table.position();
+    if (m_column + direction < m_model->columnCount() || row == m_table.size() - 1)
+        goToCell(row, std::max(1, m_column + direction));
+    else
+        goToCell(row + 1, 1);
+}
+
+void Grid::goDown()
+{
+    if (!m_options.appends || m_table.position() < m_table.size() - 1)
+        goToCell(m_table.position() + 1, m_column);
+    else if (commit())
+        m_table.append();
+}
+
+void Grid::toggleMark()
+{
+    if (m_table.hasCurrent())
+        m_table.setMarked(!m_table.current().isMarked());
+}
+
+int Grid::firstColumn() const
+{
+    return m_options.hasMarks ? GridModel::markColumn : 1;
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (!cell.isValid() || event->button() != Qt::LeftButton)
+        return;
+    if (cell == currentIndex() && isCellEditable())
+        return startEdit();
+    run([&] {
+        if (goToCell(cell.row(), cell.column()) && cell.column() == GridModel::markColumn)
+            toggleMark();
+    });
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_options.onChosen && indexAt(event->position().toPoint()).isValid())
+        run(m_options.onChosen);
+    else
+        mousePressEvent(event);
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->preeditString().isEmpty() || !event->commitString().isEmpty())
+        startEdit();
+    if (isEditing())
+        m_editor->event(event);
+}
+
+QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled) {
+        const Form *form = Form::of(this);
+        return form && form->isInputMethodOn() && isCellEditable()
+               && m_model->columnAt(m_column).format.kind == Format::Kind::Text;
+    }
+    if (query == Qt::ImCursorRectangle)
+        return visualRect(currentIndex()).translated(viewport()->pos());
+    return isEditing() ? m_editor->inputMethodQuery(query) : QVariant();
+}
+
+bool Grid::isCellEditable() const
+{
+    return m_options.isEditable && m_column != GridModel::markColumn
+           && !m_model->columnAt(m_column).isReadOnly && m_table.hasCurrent();
+}
+
+bool Grid::isEditing() const
+{
+    return !m_editor->isHidden();
+}
+
+void Grid::startEdit()
+{
+    if (isEditing() || !isCellEditable())
+        return;
+    run([this] {
+        const GridColumn &column = m_model->columnAt(m_column);
+        m_editor->setFormat(column.format);
+        m_editor->display(column.format.editable(column.format.read(m_table.current(), column.field)));
+        scrollTo(currentIndex());
+        m_editor->setGeometry(visualRect(currentIndex()));
+        m_editor->show();
+        QFocusEvent showCursor(QEvent::FocusIn, Qt::OtherFocusReason);
+        m_editor->event(&showCursor);
+        m_editor->selectAll();
+    });
+}
+
+bool Grid::commit()
+{
+    if (!isEditing())
+        return true;
+    m_editor->finishComposing();
+    if (m_editor->wasTypedInto()) {
+        const auto value = m_editor->typedValue();
+        if (!value)
+            return false;
+        Format::write(m_table, m_model->columnAt(m_column).field, *value);
+    }
+    m_editor->hide();
+    return true;
+}
+
+void Grid::leave()
+{
+    m_editor->hide();
+}
+
+} // namespace forms

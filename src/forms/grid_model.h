@@ -1,0 +1,54 @@
+#pragma once
+
+#include "forms/format.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace forms {
+
+struct GridColumn {
+    QString header;
+    store::Field field;
+    Format format;
+    int width = 0; // in positions; by default the format's, up to 30
+    bool isReadOnly = false;
+};
+
+// A table's selected records in its order, fetched as they come into view. Column 0 is the delete mark.
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int markColumn = 0;
+
+    GridModel(store::Table &table, std::vector<GridColumn> columns, QObject *parent);
+
+    const GridColumn &columnAt(int column) const { return m_columns.at(size_t(column - 1)); }
+
+    // Catches up with the table. Until then, rows already fetched stay as they were.
+    void reread();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row {
+        bool isMarked = false;
+        QStringList texts;
+    };
+
+    const Row &fetch(int position) const;
+
+    store::Table &m_table;
+    std::vector<GridColumn> m_columns;
+    int m_rowCount = 0;
+    int m_currentRow = -1;
+    mutable QHash<int, Row> m_fetched;
+};
+
+} // namespace forms

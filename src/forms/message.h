@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/control.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+enum class Icon { None, Information, Exclamation, Stop };
+enum class Answer { Yes, No };
+
+struct Message {
+    Icon icon = Icon::None;
+    QString title;
+    QString text;
+};
+
+struct Question {
+    QString title;
+    QString text;
+    Answer preselected = Answer::Yes;
+};
+
+// For texts of several lines: lines({"first", blanks(80), "third"}).
+QString lines(std::initializer_list<QString> texts);
+QString blanks(int count);
+
+// Message boxes over the window of `parent`, which is refreshed first. Texts are plain.
+void tell(QWidget *parent, const Message &message, const QString &detail = {});
+[[nodiscard]] bool ask(QWidget *parent, const Question &question);
+
+// Runs an action that writes. If it throws store::Error, shows the screen's own failure box, or else the
+// general one, with the reason below, and returns false.
+bool attempt(QWidget *parent, const Action &action, const Message &failure);
+bool attempt(QWidget *parent, const Action &action);
+
+// A beep and a short tip under a box, for typing that is not taken.
+void refuseTyping(QWidget *box, const QString &tip = {});
+
+// Whether Big5 has all these characters; if not, refuses them with a tip that names the first.
+bool checkStorable(QWidget *box, const QString &text);
+
+} // namespace forms

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "forms/message.h"
+
+// The messages of the kit, and those that several folders share.
+namespace forms::texts {
+
+inline const Message notStored{Icon::Exclamation, "訊息視窗 (存檔不成功)", "*- - - -存檔不成功!- - - *"};
+inline const Message recordNotStored{Icon::Exclamation, notStored.title,
+                                     lines({notStored.text, "*- - -請注意代號是否輸入(重複)？- - -*"})};
+inline const Message entryNotStored{
+    Icon::Exclamation, "訊息視窗 ( 存檔錯誤 )",
+    lines({"*- - - - -存檔不成功!- - - - -*", "*- - - - -是否輸入錯誤？- - - - -*",
+           "*- - - - -或資料庫錯誤- - - - -*"})};
+
+inline const Question abandon{"訊息視窗 ( 放棄編輯 )", "*- - - - -*是否放棄編輯 ? - - - - -*"};
+inline const Question abandonUnstored{abandon.title, "這筆更改無法存檔，是否放棄這筆更改並離開 ?",
+                                      Answer::No};
+
+inline const Message noRecord{Icon::Stop, "訊息視窗 ( 沒有資料 )", "目前沒有任何資料,請先新增一筆。"};
+inline const Message atFirst{Icon::Exclamation, "訊息視窗 ( 首  筆 )", "*- - - - -已至第一筆 ! - - - - -*"};
+inline const Message atLast{Icon::Exclamation, "訊息視窗 ( 末  筆 )", "*- - - - -已至最末筆 ! - - - - -*"};
+
+inline const Message notWriting{Icon::Stop, "訊息視窗 ( 非在 新增或修改 )",
+                                "*- - -需在 [  新增或修改 ]狀態下才可使用功能健 !!- - -*"};
+
+inline Message packed(const QString &text)
+{
+    return {Icon::None, "訊息視窗 ( 重整完成 )", text};
+}
+
+inline Message notFound(const QString &text)
+{
+    return {Icon::Stop, "訊息視窗( 無記錄 )", text};
+}
+
+inline Question confirmMark(const QString &command)
+{
+    return {"訊息視窗 (刪 除 資 料)", "*- - - - -是否確定 - - " + command + "?"};
+}
+
+inline Message markChanged(const QString &command)
+{
+    return {Icon::Exclamation, "訊息視窗 ( 成功刪除或救回 )", "*- - - -" + command + "- -成功 ! - - -*"};
+}
+
+inline Message markNotChanged(const QString &command)
+{
+    return {Icon::Exclamation, "訊息視窗 ( 刪除或救回不成功 )", "*- - - -" + command + " - -不成功 ! - - -*"};
+}
+
+inline QString notInBig5(const QString &character)
+{
+    return "「" + character + "」不在 Big5 字集內，無法存檔，請改用別的字。";
+}
+
+inline constexpr char impossibleDate[] = "沒有這個日期，請輸入 年.月.日，例如 20261226。";
+
+} // namespace forms::texts
