@@ -1,0 +1,190 @@
+#include "rules/history.h"
+#include "rules/journal.h"
+#include "rules/lock.h"
+#include "rules/statistics.h"
+#include "store/error.h"
+#include "support/books.h"
+#include "tables/journal.h"
+#include "tables/password.h"
+#include "tables/settings.h"
+
+using namespace rules;
+using namespace support;
+using namespace tables;
+
+namespace {
+
+class Accounting : public BooksTest
+{
+protected:
+    void addEntry(const QString &date, const QString &code, const QString &income, const QString &expense)
+    {
+        addRecord(tables.journal, {{journal::date, date},
+                                   {journal::code, code},
+                                   {journal::income, income},
+                                   {journal::expense, expense}});
+    }
+
+    void addOrder(const QString &date, const QString &plate, std::vector<Cell> cells = {})
+    {
+        cells.insert(cells.end(), {{order::checkedIn, date}, {order::plate, plate}});
+        addRecord(tables.archivedOrders, cells);
+    }
+
+    static QString shown(const Tally &tally)
+    {
+        return QString::number(tally.count) + ": " + tally.amount.toString();
+    }
+
+    const Period march{{2026, 3, 1}, {2026, 3, 31}};
+};
+
+TEST_F(Accounting, TheBalanceIncludesMarkedRowsAndThePendingEntryOnce)
+{
+    addEntry("2026.03.01", "B001", "1000", "");
+    addEntry("2026.03.02", "A001", "", "300");
+    tables.journal.setMarked(true);
+    tables.journal.set(journal::expense, 400);
+    EXPECT_EQ(journalTotals(tables).balance(), 600);
+
+    beginJournalEntry(tables, clock.today());
+    tables.journal.set(journal::income, 50);
+    EXPECT_EQ(journalTotals(tables).income, 1050);
+    EXPECT_TRUE(tables.journal.isNew());
+
+    tables.journal.revert();
+    EXPECT_EQ(journalTotals(tables).balance(), 600);
+}
+
+TEST_F(Accounting, JournalStatisticsSumEachCodeOnItsOwnSide)
+{
+    addEntry("2026.02.28", "B001", "1", "");
+    addEntry("2026.03.01", "B001", "1000", "7");
+    addEntry("2026.03.31", "B001", "200", "");
+    tables.journal.setMarked(true);
+    addEntry("2026.04.01", "B001", "1", "");
+    addEntry("2026.03.10", "A003", "500", "");
+    addEntry("2026.03.10", "A024", "", "2000");
+    for (const char *code : {"", "A025", "B013", "b001", "A00"})
+        addEntry("2026.03.10", code, "1", "1");
+
+    const JournalStatistics statistics = journalStatistics(tables, march);
+    EXPECT_EQ(statistics.byCode.size(), 36u);
+    EXPECT_EQ(shown(statistics.byCode.at("B001")), "2: 1200");
+    EXPECT_EQ(shown(statistics.byCode.at("A003")), "1: 0");
+    EXPECT_EQ(shown(statistics.expenses), "2: 2000");
+    EXPECT_EQ(shown(statistics.incomes), "2: 1200");
+    EXPECT_EQ(statistics.balance(), -800);
+    EXPECT_EQ(shown(journalStatistics(tables, {march.last, march.first}).incomes), "0: 0");
+    EXPECT_EQ(journalCodeCaption(tables, "B001"), "[B001]工廠現入");
+    EXPECT_EQ(journalCodeCaption(tables, "B013"), "");
+}
+
+TEST_F(Accounting, BusinessStatisticsGoByTheCheckInDate)
+{
+    using namespace order;
+    addOrder("2026.02.28", "A-1", {{total, "1"}, {archived_order::archived, "2026.03.02"}});
+    addOrder("2026.03.01", "A-1",
+             {{settlementMark, "-"},
+              {total, "1000"},
+              {archived_order::discountAmount, "150"},
+              {allowance, "50"},
+              {received, "300"},
+              {owed, "500"}});
+    addOrder("2026.03.31", "A-2", {{settlementMark, "+"}, {total, "200"}, {received, "199"}, {owed, "1"}});
+
+    const BusinessStatistics figures = businessStatistics(tables, march);
+    EXPECT_THAT(figures, testing::FieldsAre(2, 1, 1200, 501, 499, 50, 150));
+    EXPECT_EQ(tables.archivedOrders.order().name, "wk_abc");
+}
+
+TEST_F(Accounting, APurgeRemovesItsPeriodAndTheMarkedRowsOrNothing)
+{
+    for (const char *date : {"2026.04.01", "2026.03.31", "2026.03.01", "2026.02.28", "", "2020.01.01"}) {
+        addEntry(date, "A001", "", "1");
+        addOrder(date, "A-1");
+    }
+    tables.journal.setMarked(true);
+    tables.archivedOrders.setMarked(true);
+    database.storePendingRows();
+    EXPECT_EQ(countJournalEntries(tables, march), 2);
+    EXPECT_EQ(countArchivedOrders(tables, march), 2);
+
+    const auto before = fileContents();
+    disk.failNextWriteTo("day_amt.dbf");
+    EXPECT_THROW(purgeJournal(tables, march), store::Error);
+    EXPECT_EQ(fileContents(), before);
+
+    const QStringList left{"2026.04.01", "2026.02.28", ""};
+    purgeJournal(tables, march);
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::date}), left);
+    EXPECT_EQ(onDisk().archivedOrders.count(), 6);
+    purgeArchivedOrders(tables, march);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::checkedIn}), left);
+    EXPECT_EQ(tables.journal.order(), journal::byDate);
+    EXPECT_EQ(tables.archivedOrders.order(), archived_order::byPlate);
+}
+
+TEST_F(Accounting, TheExtractHoldsOneCarsOrdersOfThePeriodOldestFirst)
+{
+    addOrder("2026.03.31", "A-1", {{order::remarks, "三"}});
+    addOrder("2026.03.01", "A-1", {{order::remarks, "一"}});
+    addOrder("2026.03.01", "A-1", {{order::remarks, "二"}});
+    tables.archivedOrders.setMarked(true);
+    addOrder("2026.04.01", "A-1");
+    addOrder("2026.03.10", "A-11");
+    const auto extract = [this] {
+        store::Database reread(disk);
+        return rowsOf(reread.open({archived_order::extractName, archived_order::layout().fields}),
+                      {order::remarks});
+    };
+
+    EXPECT_EQ(extractHistory(tables, "A-1", march), std::vector<int>({2, 3, 1}));
+    EXPECT_EQ(extractHistory(tables, "A-", march), std::nullopt);
+    EXPECT_EQ(extract(), QStringList({"一", "*二", "三"}));
+
+    EXPECT_EQ(extractHistory(tables, "A-1", {march.last, march.first}), std::vector<int>());
+    EXPECT_EQ(extract(), QStringList());
+}
+
+TEST_F(Accounting, TheMatchingSettingsRecordComesIntoEffect)
+{
+    addRecord(tables.settings, {{setting::password, "ab1"}});
+    addRecord(tables.settings, {});
+    for (const char *wrong : {"AB1", " ab1", "ab", "", " "})
+        EXPECT_FALSE(unlockAccounting(tables, wrong)) << wrong;
+    EXPECT_EQ(tables.settings.recordNumber(), 3);
+
+    EXPECT_TRUE(unlockAccounting(tables, "ab1   "));
+    EXPECT_EQ(tables.settings.recordNumber(), 2);
+}
+
+TEST_F(Accounting, SavingTheSettingsOfAnOlderFolderWidensAndHashesThePassword)
+{
+    store::Layout narrow = setting::layout();
+    narrow.fields.front() = store::Text(setting::password.name, passwordLength);
+    {
+        store::Transaction transaction(database);
+        addRecord(database.create(narrow), {{setting::password, "old1"}});
+        transaction.commit();
+    }
+    store::Database olderDatabase(disk);
+    TableSet older = TableSet::open(olderDatabase);
+    older.settings.set(setting::title, "大同汽車");
+
+    const auto before = fileContents();
+    disk.failNextWriteTo("pass.dbf");
+    EXPECT_THROW(saveSettings(older, "new2"), store::Error);
+    EXPECT_EQ(fileContents(), before);
+
+    saveSettings(older, std::nullopt);
+    EXPECT_FALSE(fileContents().value("pass.dbf").contains("old1"));
+    EXPECT_EQ(onDisk().settings[setting::title], "大同汽車");
+    EXPECT_TRUE(unlockAccounting(onDisk(), "old1"));
+
+    saveSettings(older, "new2");
+    EXPECT_TRUE(unlockAccounting(onDisk(), "new2"));
+    EXPECT_FALSE(unlockAccounting(onDisk(), "old1"));
+}
+
+} // namespace

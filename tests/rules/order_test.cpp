@@ -1,0 +1,183 @@
+#include "rules/order_lines.h"
+#include "rules/settlement.h"
+#include "rules/totals.h"
+#include "store/error.h"
+#include "support/books.h"
+#include "tables/order.h"
+#include "tables/settings.h"
+
+using namespace support;
+using namespace tables;
+
+namespace {
+
+using Cells = std::vector<Cell>;
+
+struct Item {
+    int line = 1;
+    QString quantity;
+    QString price;
+    QString factor;
+};
+
+Cells withItems(const std::vector<Item> &items, Cells cells)
+{
+    for (const Item &item : items) {
+        const order::Line line = order::line(item.line);
+        cells.insert(cells.end(),
+                     {{line.quantity, item.quantity}, {line.price, item.price}, {line.factor, item.factor}});
+    }
+    return cells;
+}
+
+class Order : public BooksTest
+{
+protected:
+    store::Record orderWith(const Cells &cells)
+    {
+        addRecord(tables.openOrders, cells);
+        return tables.openOrders.current();
+    }
+};
+
+TEST_F(Order, TotalsAreExactAndRoundedOnlyByTheirFields)
+{
+    using namespace order;
+    using namespace open_order;
+    const struct {
+        QString rate;
+        Cells cells;
+        QString figures; // total, owed, total owed; the three with tax added; the three with tax included
+    } cases[] = {
+        {"0.05",
+         withItems({{1, "2", "1500"}, {2, "1", "800", "0.9"}, {24, "0.5", "300"}},
+                   {{allowance, "20"}, {received, "1000"}, {addedTax, "185"}, {previousDebt, "1200"}}),
+         "3870|3035|4235|3850|193|4043|3667|183|3850"},
+        {"0.05",
+         withItems({{1, "1", "10000"}}, {{discountPercent, "85"}, {allowance, "100"}, {received, "8400"}}),
+         "10000|||8400|420|8820|8000|400|8400"},
+        {"0.05", withItems({{1, "2", "1500", "0.8"}, {2, "1", "600"}}, {{allowance, "900"}}),
+         "3000|2100|2100|2100|105|2205|2000|100|2100"},
+        {"0", withItems({{1, "1", "1005"}}, {{discountPercent, "50"}}), "1005|503|503|503||503|503||503"},
+        {"0", withItems({{1, "1", "1005"}}, {{discountPercent, "50"}, {received, "503"}}),
+         "1005|||503||503|503||503"},
+        {"0", withItems({{1, "0.5", "301"}, {2, "0.5", "301"}}, {}), "301|301|301|301||301|301||301"},
+        {"0.2", withItems({{1, "1", "3"}}, {{previousDebt, "-10"}}), "3|3|-7|3|1|4|3|1|3"},
+        {"-1", withItems({{1, "1", "100"}}, {{taxIncluded.tax, "5"}}), "100|100|100|100|-100||||"},
+    };
+    for (const auto &[rate, cells, figures] : cases) {
+        tables.settings.setText(setting::taxRate, rate);
+        addRecord(tables.openOrders, cells);
+        rules::saveOpenOrder(tables);
+        EXPECT_EQ(rowsOf(tables.openOrders,
+                         {total, owed, totalOwed, taxAdded.beforeTax, taxAdded.tax, taxAdded.afterTax,
+                          taxIncluded.beforeTax, taxIncluded.tax, taxIncluded.afterTax})
+                      .last(),
+                  figures);
+    }
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {line(1).subtotal, line(2).subtotal, line(24).subtotal}).first(),
+              "3000|720|150");
+}
+
+TEST_F(Order, TheLargestOrderCanBeSaved)
+{
+    std::vector<Item> items;
+    for (int number = 1; number <= order::lineCount; ++number)
+        items.push_back({number, "999.9", "99999"});
+    addRecord(tables.openOrders, withItems(items, {{order::discountPercent, "99"}}));
+
+    rules::saveOpenOrder(tables);
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::total, order::owed}), QStringList{"2399736002|2375738642"});
+}
+
+TEST_F(Order, RecomputingStoresNothingAndAFailedSaveKeepsTheChanges)
+{
+    rules::saveOpenOrder(tables);
+    rules::saveArchivedOrder(tables);
+    rules::updateTaxMarker(tables.openOrders);
+    EXPECT_FALSE(tables.openOrders.hasCurrent());
+
+    addRecord(tables.openOrders, withItems({{1, "2", "100"}}, {}));
+    const auto before = fileContents();
+    rules::recomputeOpenOrder(tables);
+    tables.openOrders.set(order::line(1).price, 150);
+    disk.failWrites();
+    EXPECT_THROW(rules::saveOpenOrder(tables), store::Error);
+
+    EXPECT_EQ(fileContents(), before);
+    EXPECT_EQ(tables.openOrders[order::total], 300);
+}
+
+TEST_F(Order, SavingAnArchivedOrderAlsoRenewsItsDiscountAmount)
+{
+    store::Table &orders = tables.archivedOrders;
+    addRecord(orders, withItems({{13, "1", "500"}}, {{order::discountPercent, "85"},
+                                                     {order::received, "800"},
+                                                     {archived_order::discountAmount, "75"}}));
+    orders.set(order::line(13).price, 1000);
+    rules::recomputeArchivedOrder(tables);
+    EXPECT_EQ(orders[order::owed], 50);
+    EXPECT_EQ(orders[archived_order::discountAmount], 75);
+
+    orders.set(order::line(13).quantity, 2);
+    rules::saveArchivedOrder(tables);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders,
+                     {order::line(13).subtotal, order::total, order::owed, archived_order::discountAmount}),
+              QStringList{"2000|2000|900|300"});
+}
+
+TEST_F(Order, TheMarkMustAgreeWithTheOwedAmount)
+{
+    using enum rules::MarkFault;
+    const std::tuple<QString, QString, rules::MarkFault> cases[] = {{"+", "0", None},
+                                                                    {"+", "1", PaidButOwing},
+                                                                    {"+", "-1", PaidButOwing},
+                                                                    {"-", "0", OnAccountButPaid},
+                                                                    {"-", "-1", None},
+                                                                    {"", "0", None},
+                                                                    {"", "1", None}};
+    for (const auto &[mark, owed, fault] : cases)
+        EXPECT_EQ(rules::checkMark(orderWith({{order::settlementMark, mark}, {order::owed, owed}})), fault);
+}
+
+TEST_F(Order, ThePayDateLiesBetweenCheckInAndToday)
+{
+    const std::tuple<QString, QString, bool> cases[] = {{"2026.12.20", "2026.12.19", false},
+                                                        {"2026.12.20", "2026.12.20", true},
+                                                        {"2026.12.20", "2026.12.26", true},
+                                                        {"2026.12.20", "2026.12.27", false},
+                                                        {"", "2026.12.01", true},
+                                                        {"", "", false}};
+    for (const auto &[checkedIn, paid, isPlausible] : cases) {
+        const store::Record order = orderWith({{order::checkedIn, checkedIn}, {order::payDate, paid}});
+        EXPECT_EQ(rules::isPayDatePlausible(order, clock.today()), isPlausible) << paid.toStdString();
+    }
+}
+
+TEST_F(Order, TheTaxMarkerFollowsTheAddedTax)
+{
+    addRecord(tables.openOrders, {{order::addedTax, "50"}});
+    rules::updateTaxMarker(tables.openOrders);
+    EXPECT_EQ(tables.openOrders[order::taxMarker], "營稅");
+
+    tables.openOrders.set(order::addedTax, 0);
+    rules::updateTaxMarker(tables.openOrders);
+    EXPECT_EQ(tables.openOrders[order::taxMarker], "");
+}
+
+TEST_F(Order, SheetTwoOpensAfterTwelveNamesAndIsPrintedForAnyOfItsLines)
+{
+    Cells names;
+    for (int number = 1; number <= order::linesPerSheet; ++number)
+        names.push_back({order::line(number).name, "機油"});
+    EXPECT_TRUE(rules::isFirstSheetFull(orderWith(names)));
+    EXPECT_FALSE(rules::needsSecondSheet(orderWith(names)));
+    names.back().text = " 機油";
+    names.push_back({order::line(13).name, "機油"});
+    EXPECT_FALSE(rules::isFirstSheetFull(orderWith(names)));
+
+    EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(24).name, " 工資"}})));
+    EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(14).subtotal, "100"}})));
+}
+
+} // namespace
