@@ -30,6 +30,9 @@ void Committer::recover()
         m_disk.syncFolder();
         m_undoIsSafe = true;
         takeBack();
+    } else {
+        // Its removal, too, may be only in the cache, and it must not return once the predecessors are gone.
+        m_disk.syncFolder();
     }
     tidy();
 }
@@ -47,6 +50,7 @@ void Committer::commit(const Batch &batch)
 
         const Undo undo = undoFor(batch);
         m_unfinished = Undo();
+        m_disk.create(undoFileName);
         saveUndo(undo);
         m_unfinished = undo;
         apply(batch, undo);
@@ -121,9 +125,6 @@ Undo Committer::undoFor(const Batch &batch)
 void Committer::saveUndo(const Undo &undo)
 {
     m_undoIsSafe = false;
-    // One that is already there holds these very steps, and emptying it first could lose them.
-    if (!exists(undoFileName))
-        m_disk.create(undoFileName);
     m_disk.write(undoFileName, 0, encodeUndo(undo));
     m_disk.sync(undoFileName);
     m_disk.syncFolder();
@@ -137,22 +138,29 @@ void Committer::apply(const Batch &batch, const Undo &undo)
             m_disk.write(update.file, patch.offset, patch.bytes);
         m_disk.sync(update.file);
     }
+    if (batch.rewrites.empty())
+        return;
     for (const UndoStep &step : undo) {
         if (step.kind == UndoStep::Kind::BringBack)
             m_disk.rename(step.file, step.file + predecessorSuffix);
-        if (step.kind != UndoStep::Kind::Restore)
-            m_disk.rename(step.file + successorSuffix, step.file);
     }
-    if (!batch.rewrites.empty())
-        m_disk.syncFolder();
+    // Were only the second renaming to survive a crash, the old file would be lost.
+    m_disk.syncFolder();
+    for (const Batch::Rewrite &rewrite : batch.rewrites)
+        m_disk.rename(rewrite.file + successorSuffix, rewrite.file);
+    m_disk.syncFolder();
 }
 
 // Every step may be repeated, so a crash in here only means starting over.
 void Committer::takeBack()
 {
     if (!m_unfinished->empty()) {
-        if (!m_undoIsSafe)
+        if (!m_undoIsSafe) {
+            // One that is still there holds these very steps, and emptying it first could lose them.
+            if (!exists(undoFileName))
+                m_disk.create(undoFileName);
             saveUndo(*m_unfinished);
+        }
         for (const UndoStep &step : *m_unfinished)
             takeBack(step);
         m_disk.syncFolder();

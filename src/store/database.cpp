@@ -58,7 +58,7 @@ void Database::writeCopy(const QString &name, const Table &source, const std::ve
                 continue;
             if (const quint32 block = column.readBlock(row.constData()).value_or(0)) {
                 const std::string_view text = from.memos()->read(block);
-                column.writeBlock(row.data(), copy.memos()->add({text.data(), qsizetype(text.size())}));
+                column.writeBlock(row.data(), copy.addLongText({text.data(), qsizetype(text.size())}));
             }
         }
         copy.append(row);

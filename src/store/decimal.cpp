@@ -31,7 +31,7 @@ Decimal Decimal::normalized(qint64 whole, qint64 nanos)
     const qint64 carry = floorDivide(nanos, billion);
     Decimal result;
     if (qAddOverflow(whole, carry, &result.m_whole) || result.m_whole >= wholeLimit
-        || result.m_whole <= -wholeLimit)
+        || result.m_whole < -wholeLimit)
         tooLarge();
     result.m_nanos = qint32(nanos - carry * billion);
     return result;
@@ -67,7 +67,9 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
         } else if (afterPoint) {
             place /= 10;
             nanos += (c - '0') * place;
-        } else if (whole = whole * 10 + (c - '0'); whole >= wholeLimit / 10) {
+        } else if (whole < wholeLimit / 10) {
+            whole = whole * 10 + (c - '0');
+        } else {
             return std::nullopt;
         }
     }

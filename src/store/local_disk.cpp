@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <filesystem>
+
 namespace store {
 namespace {
 
@@ -81,8 +83,12 @@ void LocalDisk::sync(const QString &name)
 
 void LocalDisk::rename(const QString &from, const QString &to)
 {
-    if (QFile file(m_folder.filePath(from)); !file.rename(m_folder.filePath(to)))
-        failWriting(from, file.errorString());
+    // Not QFile::rename(): when refused, it copies and deletes instead, which a crash can leave half done.
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(m_folder, from).filesystemFilePath(),
+                            QFileInfo(m_folder, to).filesystemFilePath(), error);
+    if (error)
+        failWriting(from, QString::fromLocal8Bit(error.message().c_str()));
 }
 
 void LocalDisk::remove(const QString &name)

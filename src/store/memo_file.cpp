@@ -67,9 +67,11 @@ std::string_view MemoFile::read(quint32 block) const
     throw Error(m_fileName, "這筆資料的長文字已損壞，無法讀取。");
 }
 
-quint32 MemoFile::add(const QByteArray &text)
+quint32 MemoFile::add(const QByteArray &text, const std::set<quint32> &blocksToAvoid)
 {
-    const auto block = quint32((m_tailOffset + m_tail.size()) / m_blockSize);
+    while (blocksToAvoid.contains(nextFreeBlock()))
+        m_tail.append(m_blockSize, '\xFF');
+    const quint32 block = nextFreeBlock();
     const QByteArray entry = bigEndian(textKind) + bigEndian(quint32(text.size())) + text;
     m_tail += entry.leftJustified(roundedUp(entry.size(), m_blockSize), '\0');
     return block;
@@ -79,13 +81,13 @@ void MemoFile::addChangesTo(Batch &batch)
 {
     if (m_tail.size() == m_committedTail)
         return;
-    const QByteArray nextFreeBlock = bigEndian(quint32((m_tailOffset + m_tail.size()) / m_blockSize));
+    const QByteArray nextFree = bigEndian(nextFreeBlock());
     if (isNew()) {
-        m_tail.replace(0, nextFreeBlock.size(), nextFreeBlock);
+        m_tail.replace(0, nextFree.size(), nextFree);
         batch.rewrites.push_back({m_fileName, {m_tail}});
     } else {
         const Patch added{m_tailOffset + m_committedTail, m_tail.sliced(m_committedTail)};
-        batch.updates.push_back({m_fileName, {added, {0, nextFreeBlock}}});
+        batch.updates.push_back({m_fileName, {added, {0, nextFree}}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "store/committer.h"
 
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace store {
@@ -19,7 +20,9 @@ public:
 
     // Throws Error when no text begins at that block. Valid until the next add().
     std::string_view read(quint32 block) const;
-    quint32 add(const QByteArray &text);
+    // The text begins at none of the blocks to avoid, and reading those keeps failing.
+    quint32 add(const QByteArray &text, const std::set<quint32> &blocksToAvoid);
+    quint32 nextFreeBlock() const { return quint32((m_tailOffset + m_tail.size()) / m_blockSize); }
 
     void addChangesTo(Batch &batch);
     void committed();

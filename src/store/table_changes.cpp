@@ -3,7 +3,21 @@
 #include "store/error.h"
 #include "store/table.h"
 
+#include <algorithm>
+
 namespace store {
+namespace {
+
+bool holds(const Record &record, const Field &field, const QString &text)
+{
+    try {
+        return record.text(field) == text;
+    } catch (const Error &) {
+        return false; // a damaged long text, which may be written over
+    }
+}
+
+} // namespace
 
 void Table::change(const std::function<void(PendingRow &)> &edit)
 {
@@ -44,6 +58,16 @@ void Table::setText(const Field &field, const QString &text)
     if (target.kind() == Field::Kind::Date) {
         const QDate date = parseDate(text);
         return isBlank || date.isValid() ? setDate(field, date) : throw refuse(text, "不是日期");
+    }
+
+    // Handing back what was read is no change. It must not grow the file of long texts, nor fail over old
+    // bytes that are no Big5.
+    if (hasCurrent() && !isNew() && holds(record(recordNumber()), field, text)) {
+        return change([&](PendingRow &row) {
+            row.longTexts.erase(target.offset);
+            row.tooWide.erase(target.offset);
+            std::ranges::copy(target.bytes(m_file->row(recordNumber())), row.bytes.data() + target.offset);
+        });
     }
 
     const bool isLong = target.kind() == Field::Kind::LongText;
@@ -89,7 +113,7 @@ void Table::copy(const Field &field, const Record &source)
     else if (field.kind == Field::Kind::Date)
         setDate(field, source.date(field));
     else
-        setText(field, source.text(field).trimmed());
+        setText(field, source.text(field));
 }
 
 void Table::setMarked(bool marked)
@@ -120,7 +144,7 @@ void Table::store()
     for (const Column &column : m_file->header().columns()) {
         if (const auto text = row.longTexts.find(column.offset); text != row.longTexts.end())
             column.writeBlock(row.bytes.data(),
-                              text->second.isEmpty() ? 0 : m_file->memos()->add(text->second));
+                              text->second.isEmpty() ? 0 : m_file->addLongText(text->second));
     }
     const int number = recordNumber();
     if (isNew()) {
@@ -142,12 +166,13 @@ void Table::revert()
 void Table::pack(const Condition &alsoRemove)
 {
     Transaction transaction(m_database);
-    first();
+    store();
     m_file->removeIf([&](int number) {
         const Record row = record(number);
         return row.isMarked() || (alsoRemove && alsoRemove(row));
     });
     m_view.forget();
+    first();
     transaction.commit();
 }
 

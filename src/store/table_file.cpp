@@ -80,6 +80,14 @@ void TableFile::append(const QByteArray &row)
     m_rows.push_back(keep(row));
 }
 
+quint32 TableFile::addLongText(const QByteArray &text)
+{
+    beginChange();
+    if (!m_strayBlocks)
+        m_strayBlocks = findStrayBlocks();
+    return m_memos->add(text, *m_strayBlocks);
+}
+
 void TableFile::removeIf(const std::function<bool(int)> &isDropped)
 {
     std::vector<char *> kept;
@@ -152,6 +160,7 @@ void TableFile::rollBack()
 {
     if (m_memos)
         m_memos->rollBack();
+    m_strayBlocks.reset();
     Before before = *std::exchange(m_before, std::nullopt);
     if (before.header) {
         m_header = std::move(*before.header);
@@ -171,6 +180,21 @@ void TableFile::findRowsInImage()
     for (char *&row : m_rows)
         row = std::exchange(next, next + length);
     m_ownRows.clear();
+}
+
+// Where damaged rows point past the end of the long texts. A text put there would show in the wrong record.
+std::set<quint32> TableFile::findStrayBlocks() const
+{
+    std::set<quint32> blocks;
+    for (const Column &column : m_header.columns()) {
+        if (column.kind() != Field::Kind::LongText)
+            continue;
+        for (const char *row : m_rows) {
+            if (const quint32 block = column.readBlock(row).value_or(0); block >= m_memos->nextFreeBlock())
+                blocks.insert(block);
+        }
+    }
+    return blocks;
 }
 
 TableFile::Before &TableFile::beginChange()

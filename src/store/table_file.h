@@ -24,7 +24,6 @@ public:
     const QString &fileName() const { return m_fileName; }
     const TableHeader &header() const { return m_header; }
     const Column &column(const FieldName &name) const; // throws Error when there is none
-    MemoFile *memos() { return m_memos ? &*m_memos : nullptr; }
     const MemoFile *memos() const { return m_memos ? &*m_memos : nullptr; }
 
     int count() const { return int(m_rows.size()); }
@@ -33,6 +32,7 @@ public:
 
     void replace(int number, const QByteArray &row);
     void append(const QByteArray &row);
+    quint32 addLongText(const QByteArray &text); // gives its block, for a row to point to
     void removeIf(const std::function<bool(int number)> &isDropped);
     void widenText(FieldName name, int width);
 
@@ -53,6 +53,7 @@ private:
     };
 
     void findRowsInImage();
+    std::set<quint32> findStrayBlocks() const;
     Before &beginChange();
     void beginRewrite();
     char *keep(QByteArray row);
@@ -66,6 +67,7 @@ private:
     std::vector<char *> m_rows;        // each lies in m_image or m_ownRows
     std::vector<QByteArray> m_ownRows; // added since the file was loaded
     std::optional<Before> m_before;
+    std::optional<std::set<quint32>> m_strayBlocks; // looked for when first needed
 };
 
 // The name under which the folder holds that file, in whatever letter case; empty when it has none.
