@@ -1,0 +1,94 @@
+#include "sample.h"
+
+namespace sample {
+namespace {
+
+class Transaction : public testing::Test, public Opened
+{
+protected:
+    const Files start = disk.files();
+};
+
+TEST_F(Transaction, OnAFullDiskKeepsTheRowPendingToBeStoredLaterOrGivenUp)
+{
+    disk.limitSpace(0);
+    table.set(story, "only a long text");
+    EXPECT_THROW(table.next(), store::Error);
+    EXPECT_EQ(table[story], "only a long text");
+    table.revert();
+    EXPECT_TRUE(table.next());
+    EXPECT_EQ(rows(table), firstRows);
+
+    EXPECT_THROW(support::addRecord(table, {{name, "D"}, {story, "d"}}), store::Error);
+    EXPECT_TRUE(table.isNew());
+    EXPECT_TRUE(disk.files() == start);
+
+    disk.repair();
+    database.storePendingRows();
+    EXPECT_EQ(rowsOnDisk(), firstRows + QStringList{"D|||d"});
+    EXPECT_FALSE(disk.files()["bills.fpt"].contains("only a long text"));
+}
+
+TEST_F(Transaction, OfAnyMixOfChangesIsWrittenWholeOrPutsEverythingBack)
+{
+    const auto changeEverything = [this] {
+        table.store();
+        support::addRecord(table, {{name, "D"}, {story, "d"}});
+        table.setOrder(byName);
+        table.setMarked(true);
+        table.pack();
+        table.set(amount, 30);
+        table.widen({"name", 12});
+        table.set(name, "Bartholomew");
+        table.store();
+    };
+    table.goTo(3);
+    table.set(story, "pending");
+    {
+        const store::Transaction givenUp(database);
+        changeEverything();
+    }
+    EXPECT_EQ(rows(table), firstRows);
+    EXPECT_EQ(table.order(), store::storedOrder);
+    EXPECT_EQ(table.position(), 2);
+    EXPECT_EQ(table[story], "pending");
+    EXPECT_TRUE(disk.files() == start);
+
+    store::Transaction transaction(database);
+    changeEverything();
+    transaction.commit();
+    EXPECT_THAT(rowsOnDisk(), ElementsAre("C|1||c", "Bartholomew|30||pending", "D|||d"));
+    EXPECT_EQ(rows(table), rowsOnDisk());
+}
+
+TEST_F(Transaction, WritesOnlyAtTheOutermostCommitAndNotAfterAnInnerOneWasGivenUp)
+{
+    {
+        store::Transaction outer(database);
+        store::Transaction inner(database);
+        support::addRecord(table, {{name, "D"}});
+        inner.commit();
+        EXPECT_TRUE(disk.files() == start);
+        {
+            const store::Transaction givenUp(database);
+        }
+        EXPECT_THROW(outer.commit(), store::Error);
+    }
+    EXPECT_EQ(rows(table), firstRows);
+    support::addRecord(table, {{name, "E"}});
+    EXPECT_EQ(rowsOnDisk(), firstRows + QStringList{"E|||"});
+}
+
+TEST_F(Transaction, ReplacesACopyOnlyWhenTheNewOneIsWhole)
+{
+    database.writeCopy("copy", table, {3, 1});
+    disk.limitSpace(700);
+    EXPECT_THROW(database.writeCopy("copy", table, {2}), store::Error);
+    EXPECT_THAT(rowsOnDisk("copy"), ElementsAre("B|3||b", "C|1||c"));
+    disk.repair();
+    database.writeCopy("copy", table, {});
+    EXPECT_THAT(rowsOnDisk("copy"), ElementsAre());
+}
+
+} // namespace
+} // namespace sample
