@@ -4,6 +4,7 @@
 #include "forms/grid.h"
 #include "forms/layout.h"
 #include "forms/texts.h"
+#include "store/big5.h"
 
 #include <QCloseEvent>
 
@@ -55,7 +56,8 @@ bool pick(Box &box, const Lookup &lookup)
     lookup.table.setOrder(lookup.order);
     if (!lookup.table.hasCurrent() || !showList(&box, lookup.table, {lookup.columns}))
         return false;
-    box.setValue(lookup.table[lookup.value]);
+    const int limit = box.format().limit;
+    box.setValue(store::big5::cut(lookup.table[lookup.value], limit > 0 ? limit : lookup.value.width));
     return true;
 }
 

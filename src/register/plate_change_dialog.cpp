@@ -3,6 +3,7 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "register/texts.h"
+#include "rules/plate_change.h"
 #include "tables/vehicle.h"
 
 using namespace forms;
@@ -28,6 +29,23 @@ PlateChangeDialog::PlateChangeDialog(QWidget *parent, TableSet &tables)
         8));
 }
 
-void PlateChangeDialog::change() {}
+void PlateChangeDialog::change()
+{
+    switch (rules::changePlate(m_tables, m_oldPlate, m_newPlate->textValue())) {
+    case rules::PlateChange::Duplicate:
+        tell(this, texts::newPlateTaken);
+        return sendFocus(m_newPlate);
+    case rules::PlateChange::InShop:
+        tell(this, texts::plateInShop);
+        break;
+    case rules::PlateChange::NotRegistered:
+        tell(this, forms::texts::noRecord);
+        break;
+    case rules::PlateChange::Done:
+        tell(this, texts::plateChanged);
+        break;
+    }
+    accept();
+}
 
 } // namespace registry

@@ -71,6 +71,11 @@ QLayout *RegisterPage::makeVehicle()
                            }});
     Box *companyCode = bind.box("txtLees", vehicle::companyCode, {.format = Format::upper(), .tip = keyTip});
     setFocusTargets(make, make);
+    // Writing starts with the input method off: car names are mostly Latin.
+    onRefresh(make, [this] {
+        if (!isWriting())
+            Form::of(this)->switchInputMethod(Ime::Off);
+    });
 
     QLayout *boxes = fields(
         {{">車號<", plate, "舊車牌號",
