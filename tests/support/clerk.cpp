@@ -92,7 +92,8 @@ void Clerk::compose(const QString &text)
 
 void Clerk::press(Qt::Key code, Qt::KeyboardModifiers modifiers)
 {
-    key(code, modifiers, code == Qt::Key_Space && !modifiers ? " " : "");
+    const QMap<Qt::Key, QString> texts{{Qt::Key_Space, " "}, {Qt::Key_Tab, "\t"}, {Qt::Key_Return, "\r"}};
+    key(code, modifiers, modifiers ? QString() : texts.value(code));
 }
 
 void Clerk::paste(const QString &text)

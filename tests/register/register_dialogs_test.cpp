@@ -1,0 +1,180 @@
+#include "register/texts.h"
+#include "support/window_test.h"
+#include "tables/charge.h"
+
+using namespace support;
+using namespace tables;
+namespace texts = registry::texts;
+
+namespace {
+
+class RegisterDialogs : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        addRecord(tables.vehicles,
+                  {{vehicle::plate, "123-AB"}, {vehicle::owner, "乙"}, {vehicle::make, "Ford"}});
+        addRecord(tables.vehicles,
+                  {{vehicle::plate, "123-ABC"}, {vehicle::owner, "許功蓋"}, {vehicle::make, "Toyota"}});
+        addRecord(tables.vehicles, {{vehicle::plate, "XY-9"},
+                                    {vehicle::companyCode, "K1"},
+                                    {vehicle::mobile, "0912345678"},
+                                    {vehicle::address, "台中市西屯區"}});
+        tables.vehicles.first();
+        start(2);
+    }
+
+    void search(int type, const QString &key)
+    {
+        clerk.click("cmdFindb");
+        clerk.press(Qt::Key_Up);
+        clerk.press(Qt::Key_Down);
+        for (int i = 1; i < type; ++i)
+            clerk.press(Qt::Key_Down);
+        clerk.type("\n");
+        clerk.switchToChinese();
+        clerk.type(key + "\n\n");
+    }
+
+    void addVisit(const QString &plate, const QString &date, const QString &item)
+    {
+        addRecord(tables.archivedOrders, {{order::plate, plate},
+                                          {order::checkedIn, date},
+                                          {order::line(24).name, item},
+                                          {order::payMethod, "支票"}});
+    }
+
+    void changePlate(const QString &plate)
+    {
+        clerk.click("cmdNum");
+        clerk.type(plate + "\n\n");
+    }
+};
+
+TEST_F(RegisterDialogs, EachSearchTypeFindsItsVehicle)
+{
+    const std::vector<std::tuple<int, QString, QString>> cases{
+        {1, "y-9", "XY-9"},  {2, "toyota", "123-ABC"}, {4, "k1", "XY-9"},  {3, "許功蓋", "123-ABC"},
+        {5, "2345", "XY-9"}, {3, "乙", "123-AB"},      {6, "西屯", "XY-9"}};
+    for (const auto &[type, key, plate] : cases) {
+        search(type, key);
+        EXPECT_EQ(clerk.text("txtNum"), plate) << type;
+    }
+
+    search(3, "a"); // the second byte of 乙
+    clerk.acknowledge(texts::notFound);
+    EXPECT_EQ(clerk.text("txtNum"), "XY-9");
+}
+
+TEST_F(RegisterDialogs, SeveralHitsAreListedAndEscGoesBack)
+{
+    clerk.alt('V');
+    search(1, "3-ab");
+    EXPECT_EQ(clerk.rows("Grid1", {1, 3}), QStringList({"123-AB|乙", "123-ABC|許功蓋"}));
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.text("txtNum"), "XY-9");
+
+    search(1, "3-ab");
+    clerk.press(Qt::Key_Down);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtNum"), "123-ABC");
+    EXPECT_EQ(clerk.rows("Grid_page2").size(), 3);
+}
+
+TEST_F(RegisterDialogs, TheGridCorrectsMarksAndSortsButKeepsThePlates)
+{
+    clerk.click("cmdBrow");
+    clerk.expectNothingClipped();
+    clerk.type("z9\nQQ\n丙\n");
+    clerk.clickCell("Grid1", 2, 0);
+    clerk.click("cmdbb");
+    EXPECT_FALSE(clerk.isEnabled("cmdbb"));
+    EXPECT_EQ(clerk.rows("Grid1", {1, 2}), QStringList({"|123-ABC", "K1|XY-9", "z9|123-AB"}));
+    EXPECT_EQ(clerk.text("txt_ac2") + "/" + clerk.text("txt_ac1"), "2/3");
+
+    clerk.clickCell("Grid1", 0, 3);
+    clerk.type("丁");
+    clerk.alt('X');
+    EXPECT_EQ(clerk.text("txtName"), "丁");
+    EXPECT_EQ(rowsOf(onDisk().vehicles, {vehicle::plate, vehicle::owner}),
+              QStringList({"123-AB|丙", "123-ABC|丁", "*XY-9|"}));
+}
+
+TEST_F(RegisterDialogs, ANewPlateTakesHistoryAndDebtsAlong)
+{
+    addVisit("123-AB", "2026.01.05", "機油");
+    addRecord(tables.charges, {{charge::plate, "123-AB"}, {charge::owed, "500"}});
+    changePlate("new-1");
+    clerk.acknowledge(texts::plateChanged);
+
+    EXPECT_EQ(clerk.text("txtNum") + "|" + clerk.text("txtNum_r"), "NEW-1|123-AB");
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::plate}), QStringList({"NEW-1"}));
+    EXPECT_EQ(rowsOf(onDisk().charges, {charge::plate}), QStringList({"NEW-1"}));
+}
+
+TEST_F(RegisterDialogs, ARefusedOrFailedPlateChangeChangesNothing)
+{
+    addRecord(tables.charges, {{charge::plate, "123-AB"}});
+    addRecord(tables.openOrders, {{order::plate, "123-ABC"}});
+    const auto before = fileContents();
+
+    changePlate("xy-9");
+    clerk.acknowledge(texts::newPlateTaken);
+    clerk.expectNothingClipped();
+    disk.failNextWriteTo("carwkwk.dbf");
+    clerk.type("new-1\n\n");
+    clerk.acknowledge(forms::texts::notStored);
+    clerk.alt('X');
+    EXPECT_EQ(clerk.text("txtNum"), "123-AB");
+
+    clerk.alt('C');
+    changePlate("new-1");
+    clerk.acknowledge(texts::plateInShop);
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(fileContents(), before);
+}
+
+TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
+{
+    addVisit("123-AB", "2026.03.01", "晚");
+    addVisit("123-ABC", "2026.04.01", "別輛");
+    addVisit("123-AB", "2025.12.31", "早");
+    clerk.click("cmd_K");
+    clerk.expectNothingClipped();
+    const auto shown = [this] {
+        return clerk.text("TxtAA24") + clerk.text("txt4") + "/" + clerk.text("txt3");
+    };
+    EXPECT_EQ(shown(), "晚1/2");
+    EXPECT_FALSE(clerk.isEnabled("cmdNext_a"));
+
+    clerk.click("Command1");
+    EXPECT_TRUE(clerk.isShown("Text89"));
+    clerk.alt('D');
+    EXPECT_FALSE(clerk.isShown("Text89"));
+    clerk.alt('D');
+    clerk.acknowledge(texts::atOldestOrder);
+    EXPECT_EQ(shown(), "早3/2");
+    EXPECT_FALSE(clerk.isEnabled("Command4")) << "each row of buttons has its own state";
+
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Escape, "早3/2"}, {Qt::Key_Return, "晚1/2"}}) {
+        clerk.click("cmdBro");
+        clerk.press(Qt::Key_Down);
+        clerk.press(key);
+        EXPECT_EQ(shown(), expected);
+    }
+    clerk.alt('C');
+    clerk.acknowledge(texts::atNewestOrder);
+    clerk.alt('X');
+    EXPECT_EQ(tables.archivedOrders.size(), 3);
+}
+
+TEST_F(RegisterDialogs, TheViewerSaysWhenThereIsNoHistory)
+{
+    clerk.click("cmd_K");
+    EXPECT_FALSE(clerk.isEnabled("cmdTop"));
+    clerk.click("lbl_g1");
+    EXPECT_EQ(clerk.window(), "mainform");
+}
+
+} // namespace
