@@ -32,8 +32,12 @@ public:
         const bool isCurrent = m_showsCell && index == m_grid->currentIndex();
         QStyleOptionViewItem cell = option;
         cell.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        if (isCurrent || index.column() == GridModel::markColumn)
+        if (isCurrent || index.column() == GridModel::markColumn) {
             cell.state &= ~QStyle::State_Selected;
+            // The view has already painted the highlight under it.
+            if (option.state & QStyle::State_Selected)
+                painter->fillRect(option.rect, option.palette.base());
+        }
         QStyledItemDelegate::paint(painter, cell, index);
         if (isCurrent) {
             painter->save();
@@ -73,7 +77,7 @@ Grid::Grid(const QString &name, store::Table &table, Options options)
     // an input method is composing.
     m_editor->setFocusProxy(this);
     m_editor->hide();
-    connect(m_editor, &MaskedEdit::typedFull, this, [this] { run([this] { goToNextCell(+1); }); });
+    connect(m_editor, &MaskedEdit::typedFull, this, &Grid::goOnFromFullCell);
 }
 
 void Grid::setUpHeaders()
@@ -106,6 +110,12 @@ void Grid::setUpHeaders()
     disconnect(rows, &QHeaderView::sectionEntered, this, nullptr);
     connect(rows, &QHeaderView::sectionPressed, this,
             [this](int row) { run([=, this] { goToCell(row, m_column); }); });
+}
+
+void Grid::focusFirstField()
+{
+    m_column = 1;
+    sendFocus(this);
 }
 
 void Grid::refresh()
@@ -141,6 +151,11 @@ void Grid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     scrollTo(currentIndex());
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
     if (isEditing())
         m_editor->setGeometry(visualRect(currentIndex()));
 }

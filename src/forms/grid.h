@@ -32,6 +32,9 @@ public:
 
     store::Table &table() const { return m_table; }
 
+    // For handlers: takes the focus, on the first field of the current record.
+    void focusFirstField();
+
     void refresh() override;
     bool commit() override;
     void leave() override;
@@ -50,6 +53,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override {}
     bool focusNextPrevChild(bool) override { return false; }
     void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
 
 private:
     void setUpHeaders();
@@ -58,6 +62,7 @@ private:
     bool navigate(const QKeyEvent &key);
     bool goToCell(int row, int column);
     void goToNextCell(int direction);
+    void goOnFromFullCell();
     void goDown();
     void toggleMark();
     int firstColumn() const;
@@ -65,6 +70,7 @@ private:
     bool isCellEditable() const;
     bool isEditing() const;
     void startEdit();
+    void dropEdit();
 
     store::Table &m_table;
     Options m_options;

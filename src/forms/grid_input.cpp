@@ -40,7 +40,7 @@ bool Grid::takesKey(const QKeyEvent &key) const
 void Grid::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_options.isEditable)
-        return isEditing() ? m_editor->hide() : startEdit();
+        return isEditing() ? dropEdit() : startEdit();
     if (isEnter(*event) && m_options.onChosen)
         return run(m_options.onChosen);
     if (event->key() == Qt::Key_Space && m_column == GridModel::markColumn)
@@ -118,12 +118,21 @@ void Grid::goToNextCell(int direction)
         goToCell(row + 1, 1);
 }
 
+// Never into the next row: the rest of a name that is too long would be typed over another record.
+void Grid::goOnFromFullCell()
+{
+    if (m_column + 1 < m_model->columnCount())
+        run([this] { goToNextCell(+1); });
+}
+
 void Grid::goDown()
 {
-    if (!m_options.appends || m_table.position() < m_table.size() - 1)
+    if (!m_options.appends || m_table.position() < m_table.size() - 1) {
         goToCell(m_table.position() + 1, m_column);
-    else if (commit())
+    } else if (commit()) {
         m_table.append();
+        m_column = 1;
+    }
 }
 
 void Grid::toggleMark()
@@ -223,6 +232,13 @@ bool Grid::commit()
 
 void Grid::leave()
 {
+    dropEdit();
+}
+
+// Text still being composed goes too; it would otherwise turn up in the next cell that is edited.
+void Grid::dropEdit()
+{
+    m_editor->finishComposing();
     m_editor->hide();
 }
 

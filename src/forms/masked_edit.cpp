@@ -58,6 +58,12 @@ void MaskedEdit::display(const QString &text)
     setCursorPosition(0);
 }
 
+void MaskedEdit::finishComposing()
+{
+    const QScopedValueRollback finishing(m_isFinishing, true);
+    m_composition.finish(this);
+}
+
 std::optional<Value> MaskedEdit::typedValue()
 {
     auto value = m_format.parse(text());
@@ -104,7 +110,7 @@ void MaskedEdit::inputMethodEvent(QInputMethodEvent *event)
     const int editsBefore = m_edits;
     m_composition.follow(*event);
     QLineEdit::inputMethodEvent(event);
-    if (!m_composition.isActive())
+    if (!m_composition.isActive() && !m_isFinishing)
         reportIfFull(editsBefore);
 }
 

@@ -23,7 +23,8 @@ public:
     void display(const QString &text);
     bool wasTypedInto() const { return m_wasTypedInto; }
 
-    void finishComposing() { m_composition.finish(this); }
+    // Does not report the text as typed full: whoever calls this is already moving on.
+    void finishComposing();
 
     // Nothing, after a beep and a tip, if the text is no value.
     std::optional<Value> typedValue();
@@ -50,6 +51,7 @@ private:
     int m_edits = 0;
     bool m_wasTypedInto = false;
     bool m_isDeleting = false;
+    bool m_isFinishing = false;
 };
 
 } // namespace forms

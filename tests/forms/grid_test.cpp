@@ -1,0 +1,189 @@
+#include "forms/dialog.h"
+#include "forms/grid.h"
+#include "forms/layout.h"
+#include "forms/table_buttons.h"
+#include "support/gui_thread.h"
+#include "support/window_test.h"
+#include "tables/side_files.h"
+
+using namespace forms;
+using namespace support;
+using namespace tables;
+
+namespace {
+
+enum Column { Mark, Name, Phone, Created, Trade, Relation };
+
+class CardsDialog : public Dialog
+{
+public:
+    CardsDialog(QWidget *parent, store::Table &cards)
+        : Dialog(parent, {.name = "cards"})
+    {
+        setContent(column({new Grid("grid", cards,
+                                    {.columns = {{"姓名", card::name},
+                                                 {"電話", card::phone1, Format::digits("99-99999999")},
+                                                 {"建檔", card::created},
+                                                 {.header = "行業", .field = card::trade, .isReadOnly = true},
+                                                 {"關係", card::relation}},
+                                     .isEditable = true,
+                                     .hasMarks = true,
+                                     .appends = true}),
+                           row({recordCounter(cards), stretch(), closeButton("close")})}));
+    }
+};
+
+class EditableGrid : public WindowTest
+{
+protected:
+    void show(const QStringList &names = {"Bob", "Dan", "Fay"})
+    {
+        for (const QString &name : names)
+            addRecord(tables.cards, {{card::name, name}});
+        tables.cards.setOrder(card::byName);
+        open([this](QWidget *parent) { CardsDialog(parent, tables.cards).exec(); });
+    }
+
+    void press(std::initializer_list<Qt::Key> keys)
+    {
+        for (const Qt::Key key : keys)
+            clerk.press(key);
+    }
+
+    QTableView *view() const { return qobject_cast<QTableView *>(clerk.find("grid")); }
+    QStringList shown() const { return clerk.rows("grid", {Name}); }
+    QStringList stored(const std::vector<store::Field> &fields = {card::name})
+    {
+        return rowsOf(onDisk().cards, fields);
+    }
+};
+
+TEST_F(EditableGrid, TypingReplacesACellAndLeavingTheRowStoresAndResortsIt)
+{
+    show();
+    clerk.type("Eve\n");
+    EXPECT_EQ(shown(), QStringList({"Eve", "Dan", "Fay"}));
+    EXPECT_EQ(stored(), QStringList({"Bob", "Dan", "Fay"}));
+
+    clerk.press(Qt::Key_Down);
+    EXPECT_EQ(stored(), QStringList({"Eve", "Dan", "Fay"}));
+    EXPECT_EQ(shown(), QStringList({"Dan", "Eve", "Fay"}));
+    EXPECT_EQ(view()->currentIndex().row(), 0) << "on Dan, which stood below";
+    EXPECT_EQ(clerk.text("txt_ac2"), "2");
+}
+
+TEST_F(EditableGrid, EscOrASecondClickStartsAnEditAndEscTakesItBack)
+{
+    show();
+    press({Qt::Key_Escape, Qt::Key_End});
+    clerk.type("by");
+    clerk.clickCell("grid", 1, Name);
+    clerk.clickCell("grid", 1, Name);
+    clerk.press(Qt::Key_Home);
+    clerk.type("E-");
+    clerk.press(Qt::Key_Down);
+    clerk.type("Oops");
+    clerk.press(Qt::Key_Escape);
+    clerk.alt('X');
+    EXPECT_EQ(stored(), QStringList({"Bobby", "E-Dan", "Fay"}));
+}
+
+TEST_F(EditableGrid, ChineseIsComposedFromTheFirstKeyAndStaysInItsCell)
+{
+    show();
+    clerk.compose("ㄒ");
+    clerk.type("許功");
+    clerk.compose("蓋");
+    clerk.clickCell("grid", 1, Name);
+
+    clerk.compose("錯");
+    clerk.press(Qt::Key_Escape);
+    press({Qt::Key_Escape, Qt::Key_Down});
+
+    // Finishing this fills the cell, which must not carry the cursor any further.
+    clerk.compose("歐陽小明");
+    clerk.type("\n02");
+    clerk.alt('X');
+    EXPECT_EQ(stored({card::name, card::phone1}), QStringList({"許功蓋|", "Dan|", "歐陽小明|02"}));
+}
+
+TEST_F(EditableGrid, MasksHoldAndAFullCellMovesOnOnlyWithinItsRow)
+{
+    show({"Bob", "Dan"});
+    clerk.press(Qt::Key_Right);
+    EXPECT_FALSE(clerk.isInputMethodOn());
+    clerk.type("02x27001234");
+    clerk.type("20260230");
+    clerk.press(Qt::Key_Down);
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(0, Created)) << "an impossible date";
+    clerk.type("20260228");
+    clerk.type("read only\n");
+    clerk.type("高中同學好友");
+    clerk.type("\n");
+
+    EXPECT_EQ(clerk.rows("grid"), QStringList({"Bob|02-27001234|2026.02.28||高中同學", "Dan||||"}));
+    EXPECT_EQ(stored({card::phone1}), QStringList({"0227001234", ""}));
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(1, Name));
+}
+
+TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
+{
+    show();
+    const auto colourAt = [this](int row, int column) {
+        QColor colour;
+        onGuiThread([&, grid = view()] {
+            const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+            colour = grid->viewport()->grab().toImage().pixelColor(centre);
+        });
+        return colour;
+    };
+    EXPECT_EQ(colourAt(0, Mark), Qt::white) << "not hidden by the row's highlight";
+    clerk.clickCell("grid", 0, Mark);
+    EXPECT_EQ(colourAt(0, Mark), Qt::black);
+    clerk.clickCell("grid", 1, Mark);
+    clerk.clickCell("grid", 1, Mark);
+    press({Qt::Key_Down, Qt::Key_Space});
+    clerk.alt('X');
+    EXPECT_EQ(stored(), QStringList({"*Bob", "Dan", "*Fay"}));
+}
+
+TEST_F(EditableGrid, DownOnTheLastRowAppendsAndKeepsTheNewRowInView)
+{
+    show({});
+    clerk.type("no row yet");
+    for (int number = 10; number < 40; ++number) {
+        clerk.press(Qt::Key_Down);
+        clerk.type(QString::number(number) + "\n");
+    }
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->visualRect(view()->currentIndex())));
+    press({Qt::Key_Down, Qt::Key_Up});
+    EXPECT_EQ(stored().mid(28), QStringList({"38", "39", ""}));
+    EXPECT_EQ(shown().mid(0, 2), QStringList({"", "10"}));
+}
+
+TEST_F(EditableGrid, ARowThatCannotBeStoredStaysUntilItIsStoredOrGivenUp)
+{
+    show();
+    disk.failWrites();
+    clerk.type("Amy");
+    clerk.press(Qt::Key_Down);
+    clerk.acknowledge(texts::notStored);
+    clerk.alt('X');
+    clerk.acknowledge(texts::notStored);
+    clerk.answer(texts::abandonUnstored, Answer::No);
+    EXPECT_EQ(shown(), QStringList({"Amy", "Dan", "Fay"}));
+
+    disk.failWrites(false);
+    clerk.clickCell("grid", 1, Name);
+    disk.failWrites();
+    clerk.type("Cat");
+    clerk.alt('X');
+    clerk.acknowledge(texts::notStored);
+    clerk.answer(texts::abandonUnstored, Answer::Yes);
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_FALSE(tables.cards.isPending());
+    disk.failWrites(false);
+    EXPECT_EQ(stored(), QStringList({"Amy", "Dan", "Fay"}));
+}
+
+} // namespace
