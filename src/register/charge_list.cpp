@@ -1,0 +1,108 @@
+#include "register/charge_list.h"
+
+#include "forms/box.h"
+#include "forms/form.h"
+#include "forms/labels.h"
+#include "forms/layout.h"
+#include "tables/charge.h"
+
+#include <array>
+
+using namespace forms;
+using namespace tables;
+using store::Decimal;
+
+namespace registry {
+namespace {
+
+struct Wording {
+    const char *countMask, *sumMask, *receivable, *formula, *equals;
+};
+
+constexpr char wideFormula[] = "試算式 : 尚欠金額 - (   欠帳入金   +  入金折讓   ) = 應收款";
+constexpr char narrowFormula[] = "試算式: 尚欠金額 - (  欠帳入金   + 入金折讓   ) = 應收款";
+
+// In the order of ChargeList.
+constexpr std::array<Wording, 3> wordings{{{"999", "99,999,999", "[應收金額", wideFormula, ") ="},
+                                           {"999", "9,999,999", "[應收金額", narrowFormula, ") ="},
+                                           {"99,999", "9,999,999", "[應收款", wideFormula, ")="}}};
+
+Box *fixedFigure(const char *name, const char *mask, Decimal value)
+{
+    return figure(name, Format::number(mask), [value] { return value; });
+}
+
+} // namespace
+
+std::vector<GridColumn> chargeColumns(ChargeList list)
+{
+    const bool isAll = list == ChargeList::All;
+    const auto heading = [list](const char *statement, const char *account, const char *all = nullptr) {
+        return list == ChargeList::Statement ? statement : list == ChargeList::All && all ? all : account;
+    };
+    const auto settled = isAll ? Format::number : Format::amount;
+    const Format large = Format::amount("9,999,999");
+    const Format small = Format::amount("99,999");
+    return {{heading("同公司", "同公司w"), charge::companyCode},
+            {heading("車號", "車號w", "車號"), charge::plate, {}, 0, isAll},
+            {heading("維修&入金日", "維修或入金日w"), charge::date},
+            {heading("車主", "車主w", "車主"), charge::owner, {}, 10, isAll},
+            {heading("維修金額", "維修金額w"), charge::total, settled("9,999,999")},
+            {heading("折扣%", "折扣%w"), charge::discountPercent, settled(isAll ? "999" : "99")},
+            {heading("  折 讓", " 折讓w"), charge::allowance, settled("99,999")},
+            {heading("營稅", "營稅w"), charge::addedTax, small},
+            {heading("已收,預收", "已收預收w"), charge::received, settled("9,999,999")},
+            {heading("尚欠金額", "尚欠金額w"), charge::owed, large},
+            {heading("欠帳入金", "欠帳入金w"), charge::payment, large},
+            {heading("折讓", "折讓w"), charge::paymentAllowance, small},
+            {heading("營稅", "營稅w"), charge::paymentTax, small},
+            {heading("發票號碼", "發票號碼", "發票號碼w"), charge::invoice, {}, 12},
+            {heading("備註", "備註 w", "備註w"), charge::note, {}, 40},
+            {"歸檔或登入日", charge::entered, {}, 0, true},
+            {"車名", charge::make, {}, 0, true}};
+}
+
+QLayout *chargeSources()
+{
+    return row({grow(stretch(), 7),
+                note("                         現場檔-->買 單                                 "),
+                grow(stretch(), 2),
+                note("      會計檔-->欠帳入金                                                 ")});
+}
+
+QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures)
+{
+    const Wording &wording = wordings.at(size_t(list));
+    const auto count = [&](const char *name, int value) {
+        return fixedFigure(name, wording.countMask, value);
+    };
+    const auto sum = [&](const char *name, Decimal value) {
+        return fixedFigure(name, wording.sumMask, value);
+    };
+    const auto allowances = [&](const char *name) {
+        return fixedFigure(name, "9,999,999", figures.allowances);
+    };
+    return column(
+        {row({"[尚欠金額共", count("txt3", figures.billCount), "筆,合計", sum("txt5", figures.owed), "元]",
+              stretch(), "[欠帳入金共", count("txt2", figures.paymentCount), "筆,合計",
+              sum("txt6", figures.payments), "元,入金折讓合計", allowances("txt7"), "元]"},
+             3),
+         row({note(wording.formula), sum("txt5a", figures.owed), "- (", sum("txt6a", figures.payments), "+",
+              allowances("txt7a"), wording.equals, sum("txt4a", figures.receivable()), stretch(),
+              caption(wording.receivable), sum("txt4", figures.receivable()), caption("元]")},
+             3)});
+}
+
+QWidget *overpaidNotice(const rules::AccountFigures &figures)
+{
+    return shownWhen(named("lbl_05", alert(" 有 溢 付 款   ")),
+                     [isOverpaid = figures.receivable() < 0] { return isOverpaid; });
+}
+
+QWidget *noBillNotice(const rules::AccountFigures &figures)
+{
+    return shownWhen(named("sha_c1", group(row({named("lbl_c1", alert("此客戶沒有欠帳單資料"))}))),
+                     [hasNone = figures.billCount == 0] { return hasNone; });
+}
+
+} // namespace registry

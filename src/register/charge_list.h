@@ -1,0 +1,31 @@
+#pragma once
+
+#include "forms/grid_model.h"
+#include "rules/account.h"
+
+class QLayout;
+class QWidget;
+
+// What the three lists of charge bills and payments are made of.
+namespace registry {
+
+enum class ChargeList {
+    Statement, // one account, on the shop floor
+    Account,   // one account, to be corrected
+    All
+};
+
+// With the headings, masks and editable columns of that list.
+std::vector<forms::GridColumn> chargeColumns(ChargeList list);
+
+// The two captions that say where the amounts of bills and of payments were entered.
+QLayout *chargeSources();
+
+// The counts and sums, and below them the formula of the receivable. They stay as given.
+QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures);
+
+// For the lists of one account. Each shows only where the figures call for it.
+QWidget *overpaidNotice(const rules::AccountFigures &figures);
+QWidget *noBillNotice(const rules::AccountFigures &figures);
+
+} // namespace registry

@@ -1,0 +1,29 @@
+#include "register/print_mode.h"
+
+#include "forms/box.h"
+#include "forms/form.h"
+#include "forms/labels.h"
+#include "forms/layout.h"
+#include "tables/settings.h"
+
+using namespace forms;
+using namespace tables;
+
+namespace registry {
+
+QLayout *printMode(store::Table &settings)
+{
+    const auto hint = [&settings](const char *name, const char *mode, const char *text) {
+        return shownWhen(named(name, note(text)), [&settings, mode] {
+            return settings.hasCurrent() && settings[setting::printMode] == mode;
+        });
+    };
+    return row({note("列印模式:"),
+                new Box("txtxprint", settings, setting::printMode,
+                        {.tip = "列印方式請到會記檔更改", .isTabStop = false}),
+                overlay({hint("lblpa4", "1", "雷射机列印A4(內定)"), hint("lblpa2", "2", "雷射省碳墨列印A4"),
+                         hint("lblprint", "3", "三聯單點陣机列印")})},
+               3);
+}
+
+} // namespace registry

@@ -1,0 +1,14 @@
+#pragma once
+
+class QLayout;
+
+namespace store {
+class Table;
+}
+
+namespace registry {
+
+// The print mode of the current settings record, and beside it the printer that it stands for.
+QLayout *printMode(store::Table &settings);
+
+} // namespace registry
