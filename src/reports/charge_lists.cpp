@@ -1,0 +1,87 @@
+#include "reports/list_writer.h"
+#include "reports/reports.h"
+#include "reports/texts.h"
+#include "rules/account.h"
+#include "tables/charge.h"
+
+#include <QSet>
+
+namespace reports {
+namespace {
+
+using namespace tables::charge;
+
+struct AmountColumn {
+    const char *head;
+    qreal share;
+    store::Number field;
+    bool isSummed = true;
+};
+
+// A bill fills the first six, a payment the last three.
+constexpr std::array<AmountColumn, 9> amountColumns{{{"維修金額", 20, total},
+                                                     {"折扣%", 13, discountPercent, false},
+                                                     {"折讓", 14, allowance},
+                                                     {"營稅", 14, addedTax},
+                                                     {"已收預收", 19, received},
+                                                     {"尚欠金額", 20, owed},
+                                                     {"欠帳入金", 20, payment},
+                                                     {"入金折讓", 17, paymentAllowance},
+                                                     {"入金營稅", 17, paymentTax}}};
+
+Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &balanceCaption)
+{
+    layout.orientation = QPageLayout::Landscape;
+    layout.columns = {
+        {"同公司", 13}, {"車號", 20}, {"維修&入金日", 23}, {.head = "車主", .share = 23, .wraps = true}};
+    for (const AmountColumn &column : amountColumns)
+        layout.columns.push_back({column.head, column.share, Qt::AlignRight});
+    layout.columns.push_back({.head = "發票號碼、備註", .share = 46, .wraps = true});
+    ListWriter list(tables.settings.current(), std::move(layout));
+
+    std::array<store::Decimal, amountColumns.size()> sums;
+    QSet<int> listed;
+    for (int position = 0; position < tables.charges.size(); ++position) {
+        const store::Record row = tables.charges.at(position);
+        QStringList cells{row[companyCode], row[plate], store::dateText(row[date]), row[owner]};
+        for (size_t i = 0; i < sums.size(); ++i) {
+            cells << cellText(row[amountColumns.at(i).field]);
+            sums.at(i) += row[amountColumns.at(i).field];
+        }
+        // The note of a payment quotes its invoice number already.
+        cells << (row[note].contains(row[invoice]) ? row[note] : phrase({row[invoice], row[note]}));
+        list.addRow(cells);
+        listed << row.recordNumber();
+    }
+
+    QStringList sumCells{"合計", "", "", ""};
+    for (size_t i = 0; i < sums.size(); ++i)
+        sumCells << (amountColumns.at(i).isSummed ? amountText(sums.at(i)) : QString());
+    const rules::AccountFigures figures = rules::sumCharges(
+        tables.charges, [&](const store::Record &row) { return listed.contains(row.recordNumber()); });
+    const QString overpaid = figures.receivable() < 0 ? "（有溢付款）" : "";
+    return list.finish(sumCells,
+                       {{"尚欠金額 " + countText(figures.billCount), amountText(figures.owed)},
+                        {"欠帳入金 " + countText(figures.paymentCount), amountText(figures.payments)},
+                        {"入金折讓", amountText(figures.allowances)},
+                        {balanceCaption + overpaid, amountText(figures.receivable())}});
+}
+
+} // namespace
+
+Report chargeAccount(const tables::TableSet &tables, const QString &plate, const QString &companyCode)
+{
+    const std::vector<int> found = tables.vehicles.find(store::equals(tables::vehicle::plate, plate));
+    const QString name = found.empty() ? QString() : tables.vehicles.record(found[0])[owner];
+    const QString customer =
+        phrase({captioned("車號", plate), captioned("車主", name), captioned("同公司編號", companyCode)});
+    return listOf(tables, {.name = "print_d", .title = "欠帳清單", .subject = customer}, "應收金額");
+}
+
+Report chargeList(const tables::TableSet &tables, QDate first, QDate last)
+{
+    return listOf(tables, {.name = "print_cb", .title = "全部欠帳清單", .subject = periodText(first, last)},
+                  "本期應收");
+}
+
+} // namespace reports

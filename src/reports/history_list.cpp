@@ -1,0 +1,91 @@
+#include "reports/list_writer.h"
+#include "reports/reports.h"
+#include "reports/texts.h"
+#include "tables/order.h"
+
+namespace reports {
+namespace {
+
+using namespace tables::order;
+using store::Record;
+
+// The owner may have changed over the years: the newest order names the present one.
+QString subjectOf(const store::Table &archive, const std::vector<int> &numbers)
+{
+    if (numbers.empty())
+        return {};
+    const Record newest = archive.record(numbers.back());
+    return phrase({captioned("車號", newest[plate]), captioned("車主", newest[owner]), newest[make],
+                   periodText(archive.record(numbers.front())[checkedIn], newest[checkedIn])});
+}
+
+QString settlementOf(const Record &order)
+{
+    const QString percent = cellText(order[discountPercent]);
+    return phrase(
+        {captioned("合計", amountText(order[total])),
+         captioned("折扣", percent.isEmpty() ? percent : percent + u'%'),
+         captioned("折讓", cellText(order[allowance])), captioned("營稅", cellText(order[addedTax])),
+         captioned("已收預收", amountText(order[received])), captioned("尚欠款", amountText(order[owed]))});
+}
+
+void addOrder(ListWriter &list, const Record &order, const store::Table &mechanics, bool hasAmounts)
+{
+    list.beginGroup(phrase({store::dateText(order[checkedIn]), captioned("里程", odometerText(order)),
+                            captioned("技師", mechanicsText(order, mechanics))}));
+    bool isEmpty = true;
+    for (int number = 1; number <= lineCount; ++number) {
+        const LineTexts line(order, number);
+        if (line.name.isEmpty() && line.subtotal.isEmpty())
+            continue;
+        QStringList cells{QString::number(number), line.name, line.quantity, line.unit};
+        if (hasAmounts)
+            cells << line.price << line.factor << line.subtotal;
+        list.addRow(cells);
+        isEmpty = false;
+    }
+    if (isEmpty)
+        list.addNote("（沒有維修項目）");
+    if (!order[remarks].isEmpty())
+        list.addNote(captioned("備註", order[remarks]));
+    if (hasAmounts)
+        list.addNote(settlementOf(order));
+}
+
+} // namespace
+
+Report vehicleHistory(const tables::TableSet &tables, const std::vector<int> &numbers, Amounts amounts)
+{
+    const bool hasAmounts = amounts == Amounts::Shown;
+    ListLayout layout{.name = hasAmounts ? "print_bb" : "print_bb_p2",
+                      .title = "維修記錄",
+                      .subject = subjectOf(tables.archivedOrders, numbers),
+                      .columns{{"項次", 11, Qt::AlignHCenter},
+                               {.head = "品名", .share = 86, .wraps = true},
+                               {"數量", 14, Qt::AlignRight},
+                               {"單位", 13, Qt::AlignHCenter}}};
+    if (hasAmounts) {
+        layout.columns.insert(
+            layout.columns.end(),
+            {{"單價", 18, Qt::AlignRight}, {"單項折扣", 18, Qt::AlignRight}, {"小計", 22, Qt::AlignRight}});
+    }
+    ListWriter list(tables.settings.current(), std::move(layout));
+    for (const int number : numbers)
+        addOrder(list, tables.archivedOrders.record(number), tables.mechanics, hasAmounts);
+
+    std::vector<Figure> figures{{"維修單", countText(int(numbers.size()))}};
+    const auto addSum = [&](const QString &caption, const store::Number &field) {
+        store::Decimal sum;
+        for (const int number : numbers)
+            sum += tables.archivedOrders.record(number)[field];
+        figures.push_back({caption, amountText(sum)});
+    };
+    if (hasAmounts) {
+        addSum("已收預收合計", received);
+        addSum("買單時尚欠合計", owed);
+        addSum("維修金額合計", total);
+    }
+    return list.finish({}, figures);
+}
+
+} // namespace reports
