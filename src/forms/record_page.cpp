@@ -95,6 +95,17 @@ Button *RecordPage::sortCommand(const QString &name, const QString &caption, con
     return command(name, caption, [this, order] { m_table.setOrder(order); });
 }
 
+Button *RecordPage::packCommand(const QString &name, const QString &caption, const store::Order &order,
+                                const Message &done, const QString &tip)
+{
+    const auto pack = [this, order, done] {
+        m_table.pack();
+        m_table.setOrder(order);
+        tell(this, done);
+    };
+    return command(name, caption, pack, tip);
+}
+
 bool RecordPage::requireRecord()
 {
     if (!m_table.hasCurrent())

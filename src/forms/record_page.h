@@ -57,6 +57,8 @@ protected:
     // A further command of the page, usable while browsing.
     Button *command(const QString &name, const QString &caption, Action action, const QString &tip = {});
     Button *sortCommand(const QString &name, const QString &caption, const store::Order &order);
+    Button *packCommand(const QString &name, const QString &caption, const store::Order &order,
+                        const Message &done, const QString &tip = {});
     // For commands: whether there is a current record; if not, says so.
     bool requireRecord();
 

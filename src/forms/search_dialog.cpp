@@ -54,6 +54,7 @@ public:
 
 protected:
     void activated() override { sendFocus(m_key); }
+    void shown() override { Form::of(this)->switchInputMethod(m_search.imeOnOpening); }
 
 private:
     const SearchType &type() const { return m_search.types.at(size_t(m_types->currentIndex())); }

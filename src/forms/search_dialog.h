@@ -18,6 +18,7 @@ struct Search {
     std::vector<SearchType> types;
     std::vector<GridColumn> hitColumns;
     Message notFound;
+    Ime imeOnOpening = Ime::Unchanged; // overrules that of the first type, until the key box is entered again
 };
 
 // Asks for a kind of field and a piece of text, and makes the record found, or the one chosen among

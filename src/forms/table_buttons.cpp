@@ -5,11 +5,6 @@
 #include <memory>
 
 namespace forms {
-namespace {
-
-constexpr char counterMask[] = "999,999";
-
-} // namespace
 
 void stepBack(QWidget *screen, store::Table &table, const Message &atFirst)
 {
@@ -49,15 +44,19 @@ QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int in
     return row(buttons);
 }
 
+Format counterFormat()
+{
+    return Format::number("999,999");
+}
+
 Box *recordNumberBox(const QString &name, const store::Table &table)
 {
-    return figure(name, Format::number(counterMask),
-                  [&table] { return store::Decimal(table.recordNumber()); });
+    return figure(name, counterFormat(), [&table] { return store::Decimal(table.recordNumber()); });
 }
 
 Box *recordCountBox(const QString &name, const store::Table &table)
 {
-    return figure(name, Format::number(counterMask),
+    return figure(name, counterFormat(),
                   [&table] { return store::Decimal(table.count() + (table.isNew() ? 1 : 0)); });
 }
 

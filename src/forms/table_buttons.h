@@ -30,6 +30,8 @@ struct Sort {
 // that starts so.
 QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int inForce = -1);
 
+Format counterFormat();
+
 // The current record's number in the stored order, and the number of records, both always up to date.
 Box *recordNumberBox(const QString &name, const store::Table &table);
 Box *recordCountBox(const QString &name, const store::Table &table);

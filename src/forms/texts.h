@@ -24,6 +24,9 @@ inline const Message atLast{Icon::Exclamation, "訊息視窗 ( 末  筆 )", "*- 
 inline const Message notWriting{Icon::Stop, "訊息視窗 ( 非在 新增或修改 )",
                                 "*- - -需在 [  新增或修改 ]狀態下才可使用功能健 !!- - -*"};
 
+inline const Message storedAndSorted{Icon::None, "訊息視窗 ( 排序&存檔完成 )",
+                                     "             存 檔 & 排 序 完 成            "};
+
 inline Message packed(const QString &text)
 {
     return {Icon::None, "訊息視窗 ( 重整完成 )", text};

@@ -117,9 +117,8 @@ QLayout *RegisterPage::makeIndex()
                                           {"同公司", vehicle::companyCode},
                                           {"車名", vehicle::make, {}, 12}});
     return column({grow(group("車籍索引(不可更改,新增,刪除) ", column({list}))),
-                   row({command(
-                            "cmd_m", "重整&用車號排", [this] { pack(); },
-                            "執行此功能,將移除車籍資料庫已做刪除記號的資料"),
+                   row({packCommand("cmd_m", "重整&用車號排", vehicle::byPlate, texts::packed,
+                                    "執行此功能,將移除車籍資料庫已做刪除記號的資料"),
                         sortCommand("cmd_m1", "用車主排", vehicle::byOwner),
                         sortCommand("cmd_m2", "用同公司排", vehicle::byCompany),
                         sortCommand("cmd_m3", "用車名排", vehicle::byMake)})});
@@ -140,13 +139,6 @@ QLayout *RegisterPage::makeCommands()
                     "cmdFindb", "查詢", [this] { searchVehicle(this, m_tables); }, "查詢車籍資料"),
                 command("cmdBrow", "瀏覽", [this] { VehicleGrid(this, m_tables).exec(); }),
                 command("cmdNum", "更改車號", changePlate), command("cmd_K", "查維修記錄", showHistory)});
-}
-
-void RegisterPage::pack()
-{
-    table().pack();
-    table().setOrder(vehicle::byPlate);
-    tell(this, texts::packed);
 }
 
 } // namespace registry

@@ -20,7 +20,6 @@ private:
     QLayout *makeVehicle();
     QLayout *makeIndex();
     QLayout *makeCommands();
-    void pack();
 
     tables::TableSet &m_tables;
     const rules::Clock &m_clock;
