@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "cards/card_page.h"
+#include "cards/directory_page.h"
+#include "cards/memo_page.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/labels.h"
@@ -8,6 +11,7 @@
 #include "register/register_page.h"
 #include "shell/about.h"
 #include "shell/status_strip.h"
+#include "shell/system_page.h"
 #include "shell/texts.h"
 #include "shell/welcome_page.h"
 
@@ -63,10 +67,10 @@ void MainWindow::addPages()
 
     addPage("3 會計檔", new Page("Page3"));
 
-    addPage("4 系統檔", new Page("Page4"));
-    addPage("5 名片檔", new Page("Page6"));
-    addPage("6 汽車名錄", new Page("Page7"));
-    addPage("7 備忘錄", new Page("Page8"));
+    addPage("4 系統檔", new SystemPage(m_tables));
+    addPage("5 名片檔", new cards::CardPage(m_tables, m_clock));
+    addPage("6 汽車名錄", new cards::DirectoryPage(m_tables, m_clock));
+    addPage("7 備忘錄", new cards::MemoPage(m_tables, m_clock));
 
     addPage("8 歡迎光臨", new WelcomePage(m_tables));
 }

@@ -1,0 +1,146 @@
+#include "forms/texts.h"
+#include "support/window_test.h"
+#include "tables/journal.h"
+#include "tables/lookup.h"
+
+using namespace support;
+using namespace tables;
+namespace kit = forms::texts;
+
+namespace {
+
+class CatalogueEditors : public WindowTest
+{
+protected:
+    void openSuppliers()
+    {
+        for (const char *name : {"Denso", "Bosch", "Valeo"})
+            addRecord(tables.suppliers, {{supplier::name, name}});
+        start(4);
+        clerk.click("cmd_aea");
+    }
+
+    QStringList storedSuppliers() { return rowsOf(onDisk().suppliers, {supplier::name}); }
+};
+
+TEST_F(CatalogueEditors, ANameTypedOverAPlaceholderSurvivesLeavingAtOnce)
+{
+    struct Case {
+        QString launcher, window, placeholder;
+        std::function<store::Table &(TableSet &)> table;
+        store::Text field;
+    };
+    std::vector<Case> cases{
+        {"Command13", "workeform", " ke", [](TableSet & set) -> auto &{return set.mechanics;
+}
+, mechanic::name
+} // namespace
+, {"cmd_aea", "wk_aea", "  aea", [](TableSet &set) -> auto &{return set.suppliers;
+}
+, supplier::name
+}
+,
+{
+    "cmd_beb", "wk_beb", " beb", [](TableSet & set) -> auto &
+    {
+        return set.units;
+    }
+    , unit::name
+}
+}
+;
+for (int key = catalogue::firstKey; key <= catalogue::lastKey; ++key) {
+    const QString number = QString::number(key);
+        cases.push_back({"cmd_wkf" + number, "wkf" + number, "     a_f" + number,
+                         [key](TableSet &set) -> auto & { return set.catalogue(key);
+}
+, catalogue::name(key)
+});
+}
+
+start(4);
+for (const Case &editor : cases) {
+    SCOPED_TRACE(editor.window.toStdString());
+    clerk.click(editor.launcher);
+    ASSERT_EQ(clerk.window(), editor.window);
+    clerk.expectNothingClipped();
+    clerk.click("Cmd_app");
+    EXPECT_EQ(clerk.rows("Grid1", {1}).value(0), editor.placeholder);
+    EXPECT_EQ(rowsOf(editor.table(onDisk()), {editor.field}).last(), editor.placeholder);
+    clerk.type("新名");
+    clerk.click("Command2");
+    EXPECT_EQ(rowsOf(editor.table(onDisk()), {editor.field}).last(), "新名");
+}
+}
+
+TEST_F(CatalogueEditors, MarkedRowsStayUntilTheEditorIsClosedWithAPack)
+{
+    openSuppliers();
+    EXPECT_EQ(clerk.rows("Grid1"), QStringList({"Bosch", "Denso", "Valeo"}));
+    EXPECT_EQ(clerk.text("txt_ac2"), "2");
+    clerk.clickCell("Grid1", 1, 0);
+    clerk.click("Cmd_app");
+    EXPECT_EQ(clerk.text("txt_ac1"), "3");
+    clerk.type("NGK");
+    clerk.alt('S');
+    EXPECT_EQ(storedSuppliers(), QStringList({"*Denso", "Bosch", "Valeo", "NGK"}));
+    clerk.acknowledge(kit::storedAndSorted);
+    EXPECT_EQ(clerk.rows("Grid1"), QStringList({"Bosch", "Denso", "NGK", "Valeo"}));
+    EXPECT_EQ(clerk.text("txt_ac2") + "/" + clerk.text("txt_ac1"), "2/4");
+    clerk.click("Command2");
+    EXPECT_EQ(storedSuppliers().first(), "*Denso");
+
+    clerk.click("cmd_aea");
+    clerk.clickCell("Grid1", 3, 0);
+    clerk.alt('X');
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(storedSuppliers(), QStringList({"Bosch", "NGK"}));
+}
+
+TEST_F(CatalogueEditors, MechanicsAreListedByTheirCode)
+{
+    start(4);
+    clerk.click("Command13");
+    clerk.press(Qt::Key_Down);
+    clerk.type("Ann\n2");
+    clerk.press(Qt::Key_Down);
+    clerk.type("陳大明1");
+    clerk.click("Cmd_app");
+    EXPECT_EQ(clerk.rows("Grid1"), QStringList({" ke|", "陳大明|1", "Ann|2"}));
+}
+
+TEST_F(CatalogueEditors, OnlyTheTextsOfJournalCodesCanBeChanged)
+{
+    start(4);
+    clerk.click("cmd_item");
+    clerk.expectNothingClipped();
+    EXPECT_THROW(clerk.find("Cmd_app"), std::runtime_error);
+    EXPECT_THROW(clerk.find("cmdCan"), std::runtime_error);
+    clerk.press(Qt::Key_End);
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Left);
+    clerk.type(" 雜項\nZ999");
+    clerk.alt('S');
+    clerk.acknowledge(kit::storedAndSorted);
+
+    const QStringList rows = rowsOf(onDisk().journalCodes, {journal_code::code, journal_code::text});
+    EXPECT_EQ(rows.size(), 36);
+    EXPECT_EQ(rows.last(), "B012| 雜項");
+}
+
+TEST_F(CatalogueEditors, NoCommandClaimsSuccessOrClosesAfterAFailedStore)
+{
+    openSuppliers();
+    disk.failWrites();
+    clerk.type("Aisin");
+    for (const char *button : {"Command1", "cmdCan", "Cmd_app"}) {
+        clerk.click(button);
+        clerk.acknowledge(kit::notStored);
+        EXPECT_EQ(clerk.rows("Grid1"), QStringList({"Aisin", "Denso", "Valeo"})) << button;
+    }
+    disk.failWrites(false);
+    clerk.alt('X');
+    EXPECT_EQ(storedSuppliers(), QStringList({"Denso", "Aisin", "Valeo"}));
+}
+
+} // namespace
