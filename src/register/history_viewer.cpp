@@ -2,9 +2,8 @@
 
 #include "forms/choice.h"
 #include "forms/labels.h"
-#include "forms/table_buttons.h"
+#include "forms/layout.h"
 #include "register/item_lines.h"
-#include "register/texts.h"
 
 using namespace forms;
 using namespace tables;
@@ -12,7 +11,7 @@ using namespace tables;
 namespace registry {
 namespace {
 
-constexpr HistoryViewer::ButtonNames mainRow{"cmdCan", "cmdTop", "cmdPrev_a", "cmdNext_a", "cmdBottom"};
+constexpr HistoryViewer::ButtonNames mainRow{"cmdCan", {"cmdTop", "cmdPrev_a", "cmdNext_a", "cmdBottom"}};
 const Format odometerFormat = Format::number("99,999,999");
 
 } // namespace
@@ -21,22 +20,19 @@ const HistoryViewer::Variant HistoryViewer::fromRegister{
     "input_gk",
     "車籍檔-->查維修記錄",
     "Label117",
-    {"Command2", "Command5", "Command3", "Command4", "Command6"}};
+    {"Command2", {"Command5", "Command3", "Command4", "Command6"}}};
 const HistoryViewer::Variant HistoryViewer::fromShopFloor{
     "input_g",
     "現場檔- ->查記錄",
     "Label50",
-    {"cmdcan_x", "CmdTop_x", "CmdPrev_ax", "CmdNext_ax", "CmdBottom_x"}};
+    {"cmdcan_x", {"CmdTop_x", "CmdPrev_ax", "CmdNext_ax", "CmdBottom_x"}}};
 
 HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const QString &plate, const Variant &variant)
     : Dialog(parent, {.name = variant.name, .title = variant.title, .size = {980, 580}})
     , m_orders(tables.archivedOrders)
-    , m_selection(m_orders, store::equals(order::plate, plate))
+    , m_visits(m_orders, plate)
     , m_bind{m_orders}
 {
-    m_orders.setOrder(archived_order::byPlateAndCheckIn);
-    m_orders.last();
-
     const auto hasOrders = [this] { return m_orders.hasCurrent(); };
     QWidget *notice = named("sha_g1", group(row({named("lbl_g1", alert("此客戶沒有維修記錄"))})));
     // Tab and the arrow keys run down the item names, which scrolls the lines.
@@ -48,8 +44,7 @@ HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const QString &p
     setContent(column(
         {
             row({closing(named("Label1", banner(">    維 修 記 錄 ( 瀏 覽 )  以日期排序  <"))), stretch(),
-                 makeButtons(mainRow, m_mayGoForward[0]),
-                 new Button("cmdBro", "瀏覽", [this] { showVisits(); }, {hasOrders})}),
+                 makeButtons(mainRow), new Button("cmdBro", "瀏覽", [this] { showVisits(); }, {hasOrders})}),
             group(makeHeader()),
             grow(row({grow(group(column({scrolling(lines)}))), group(makeSettlement())})),
             fields({{"註", m_bind.readOnly("txtAb1", order::remarks), "註:特殊更改原因",
@@ -57,8 +52,8 @@ HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const QString &p
                     {span(shownWhen(m_bind.readOnly("Text89", order::payMethod),
                                     [this] { return m_showsWholePayMethod; }),
                           4)}}),
-            row({makeCounters(), stretch(), shownWhen(closing(notice), std::not_fn(hasOrders)), stretch(),
-                 makeButtons(variant.secondRow, m_mayGoForward[1])}),
+            row({m_visits.counters("記錄共"), stretch(), shownWhen(closing(notice), std::not_fn(hasOrders)),
+                 stretch(), makeButtons(variant.secondRow)}),
         },
         4));
 }
@@ -102,30 +97,11 @@ QLayout *HistoryViewer::makeSettlement()
                   1);
 }
 
-QLayout *HistoryViewer::makeCounters()
+QLayout *HistoryViewer::makeButtons(const ButtonNames &names)
 {
-    return row({"記錄共",
-                figure("txt3", Format::number("999"), [this] { return store::Decimal(m_orders.size()); }),
-                "筆", gap(12), "資料庫編號", recordNumberBox("txt4", m_orders)});
-}
-
-QLayout *HistoryViewer::makeButtons(const ButtonNames &names, bool &mayGoForward)
-{
-    const auto move = [&, this](const char *name, const char *caption, bool goesBack, const Action &action) {
-        const auto act = [&mayGoForward, this, goesBack, action] {
-            mayGoForward |= goesBack;
-            m_showsWholePayMethod = false;
-            action();
-        };
-        return new Button(name, caption, act, {[&mayGoForward, this, goesBack] {
-                              return goesBack ? m_orders.hasCurrent() : mayGoForward;
-                          }});
-    };
-    return row(
-        {closeButton(names.close), move(names.first, "\\<F 首筆", true, [this] { m_orders.first(); }),
-         move(names.previous, "\\<D 上筆", true, [this] { stepBack(this, m_orders, texts::atOldestOrder); }),
-         move(names.next, "\\<C 下筆", false, [this] { stepForward(this, m_orders, texts::atNewestOrder); }),
-         move(names.last, "\\<V 末筆", false, [this] { m_orders.last(); })});
+    const auto hideWholePayMethod = [this] { m_showsWholePayMethod = false; };
+    return row({closeButton(names.close),
+                new VisitButtons(m_orders, {.names = names.moves, .beforeMove = hideWholePayMethod})});
 }
 
 void HistoryViewer::showVisits()

@@ -2,9 +2,8 @@
 
 #include "forms/binder.h"
 #include "forms/dialog.h"
+#include "register/visits.h"
 #include "tables/table_set.h"
-
-#include <array>
 
 namespace registry {
 
@@ -15,7 +14,8 @@ class HistoryViewer : public forms::Dialog
 
 public:
     struct ButtonNames {
-        const char *close, *first, *previous, *next, *last;
+        const char *close;
+        VisitButtons::Names moves;
     };
 
     // It goes by two names, depending on where it is opened.
@@ -33,15 +33,12 @@ public:
 private:
     QLayout *makeHeader();
     QLayout *makeSettlement();
-    QLayout *makeCounters();
-    QLayout *makeButtons(const ButtonNames &names, bool &mayGoForward);
+    QLayout *makeButtons(const ButtonNames &names);
     void showVisits();
 
     store::Table &m_orders;
-    const store::Selection m_selection;
+    const Visits m_visits;
     const forms::Binder m_bind;
-    // Each row of buttons has its 下筆 and 末筆 disabled until it has gone back once.
-    std::array<bool, 2> m_mayGoForward{};
     bool m_showsWholePayMethod = false;
 };
 
