@@ -23,18 +23,23 @@ Entry discountEntry(const Record &order)
     return {"折扣 " + percent.toString() + "%", amountText(order[total] - charged)};
 }
 
-// `vehicle` tells what the table knows of the vehicle besides its name and engine size.
-Bill billOf(const Record &order, const tables::TableSet &tables, const QString &vehicle)
+QString engineSizeText(const Record &order)
 {
     const QString size = order[engineSize].trimmed();
+    return size.isEmpty() ? size : size + " cc";
+}
+
+// `ownFacts` fill half a row with what only the order's own table knows.
+Bill billOf(const Record &order, const tables::TableSet &tables, std::vector<Entry> ownFacts)
+{
+    ownFacts.push_back({"維修里程", odometerText(order)});
+    ownFacts.push_back({"技師", mechanicsText(order, tables.mechanics)});
     return {.note = captioned("同公司編號", order[companyCode]),
-            .facts{{{"車號", order[plate], 1, true},
+            .facts{{{.caption = "車號", .value = order[plate], .isStressed = true},
                     {"車主", order[owner], 2},
                     {"維修日期", dateText(order[checkedIn])}},
                    {{"車名", order[make], 3}, {"買單日期", dateText(order[payDate])}},
-                   {{"車型", phrase({vehicle, size.isEmpty() ? size : size + " cc"}), 2},
-                    {"維修里程", odometerText(order)},
-                    {"技師", mechanicsText(order, tables.mechanics)}}},
+                   ownFacts},
             .remarks{"備註", order[remarks]},
             .payment{{"買單方式", order[payMethod]}, {"發票號碼", order[invoice]}},
             .charges{{"合計", amountText(order[total])},
@@ -78,7 +83,9 @@ std::optional<Report> reportOf(Bill bill, const Record &order, const tables::Tab
 std::optional<Report> openOrderBill(const tables::TableSet &tables)
 {
     const Record order = tables.openOrders.current();
-    Bill bill = billOf(order, tables, phrase({order[open::model], captioned("年份", order[open::year])}));
+    const QString type =
+        phrase({order[open::model], captioned("年份", order[open::year]), engineSizeText(order)});
+    Bill bill = billOf(order, tables, {{"型式", type, 2}});
     bill.balance.push_back({"前帳欠款", amountText(order[open::previousDebt])});
     bill.balance.push_back({"總尚欠款", amountText(order[open::totalOwed])});
     return reportOf(std::move(bill), order, tables, u'A');
@@ -87,9 +94,8 @@ std::optional<Report> openOrderBill(const tables::TableSet &tables)
 std::optional<Report> archivedOrderBill(const tables::TableSet &tables)
 {
     const Record order = tables.archivedOrders.current();
-    Bill bill = billOf(order, tables, {});
-    bill.facts.back().front() = {"排氣量", bill.facts.back().front().value};
-    bill.facts.back().push_back({"歸檔日", dateText(order[tables::archived_order::archived])});
+    const QString archived = dateText(order[tables::archived_order::archived]);
+    Bill bill = billOf(order, tables, {{"排氣量", engineSizeText(order)}, {"歸檔日", archived}});
     return reportOf(std::move(bill), order, tables, u'C');
 }
 

@@ -62,7 +62,7 @@ public:
             writeEntry(takeBand(left, m_row), entry);
         writeEntry(left, {"客戶簽名"});
         const QRectF signature = left.adjusted(captionWidth + 3, 0, -3, -0.35 * m_row);
-        page.ruleBelow(signature, {0.1, m_style.quiet});
+        page.ruleBelow(signature, m_style.border);
 
         outline(parts[2].united(parts[3]));
         page.ruleLeftOf(parts[3], m_style.border);
@@ -77,11 +77,10 @@ private:
 
     void outline(const QRectF &block)
     {
-        if (m_style.hasSides) {
+        if (m_style.hasSides)
             page.frame(block, m_style.border);
-        } else {
+        else
             page.ruleAbove(block, m_style.border);
-        }
     }
 
     void writeEntry(const QRectF &box, const Entry &entry, Qt::Alignment side = Qt::AlignLeft)

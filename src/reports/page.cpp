@@ -22,6 +22,8 @@ QFont fontOf(const Type &type)
     font.setPixelSize(qRound(type.points * dotsPerPoint));
     font.setBold(type.isBold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Shaping swaps the digits of a plate for variants that cannot be searched or copied in a PDF file.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

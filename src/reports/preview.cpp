@@ -4,6 +4,7 @@
 #include "reports/texts.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace reports {
 namespace {
@@ -146,8 +146,8 @@ void PreviewDialog::printReport()
 
 void PreviewDialog::saveReport()
 {
-    QFileDialog dialog(this, "沒有印表機，存成 PDF 檔",
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), "PDF 檔 (*.pdf)");
+    QFileDialog dialog(this, "沒有印表機，存成 PDF 檔", QDir::home().filePath(m_report.name + ".pdf"),
+                       "PDF 檔 (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (dialog.exec() != Accepted)
