@@ -22,8 +22,9 @@ CardPage::CardPage(TableSet &tables, const rules::Clock &clock)
     const auto find = [this] { search(); };
     const auto browse = [this] { CardGrid(this, table()).exec(); };
     layOut("   >> 5 名  片 檔  <<   ", row({grow(group(makeCard())), grow(makeIndex())}),
-           {counter(), gap(12), command("cmdFindb", "\\<J 查 詢", find, texts::searchTip),
-            command("cmd_n", "\\<N 瀏覽", browse, texts::searchTip), idleButton("Command1", "\\<P 列印")});
+           {command("cmdFindb", "\\<J 查 詢", find, texts::searchTip),
+            command("cmd_n", "\\<N 瀏覽", browse, texts::searchTip), idleButton("Command1", "\\<P 列印")},
+           counter());
 }
 
 bool CardPage::appendRecord()
@@ -62,7 +63,8 @@ QLayout *CardPage::makeCard()
          {"註", span(bind.box("txtHoc243", card::note1, chineseLine), 5)},
          {"註", span(bind.box("txtHoc263", card::note2, line), 5)},
          {"註", span(bind.box("txtHoc273", card::note3, line), 5)},
-         {"註", span(bind.box("txtHoc283", card::note4, line), 5)}});
+         {"註", span(bind.box("txtHoc283", card::note4, line), 5)}},
+        normalSpacing);
 
     return column({indexHint(">姓名< >行業分類< >公司< >地址<是索引或查詢欄位務必輸入正確   ",
                              {name, trade, company, address}),

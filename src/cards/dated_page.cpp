@@ -22,9 +22,9 @@ bool DatedPage::appendRecord()
     return true;
 }
 
-void DatedPage::layOut(const QString &title, const Item &body, const Items &commands)
+void DatedPage::layOut(const QString &title, const Item &body, const Items &commands, const Item &corner)
 {
-    setContent(column({row({banner(title), stretch(), markedLabel()}), grow(body),
+    setContent(column({row({banner(title), stretch(), markedLabel(), corner}), grow(body),
                        row({editButtons(), stretch(), moveButtons(), stretch(), row(commands)})}));
 }
 

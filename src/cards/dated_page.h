@@ -22,8 +22,9 @@ protected:
     // Appends the new record, by default a blank one. False if the clerk backed out.
     virtual bool appendRecord();
 
-    // The page's title, its body and, below them, the usual buttons followed by its own.
-    void layOut(const QString &title, const forms::Item &body, const forms::Items &commands);
+    // Below the body stand the usual buttons and then the page's own; the corner is opposite the title.
+    void layOut(const QString &title, const forms::Item &body, const forms::Items &commands,
+                const forms::Item &corner = {});
     QLayout *counter();
 
 private:

@@ -17,8 +17,9 @@ DirectoryPage::DirectoryPage(TableSet &tables, const rules::Clock &clock)
     const auto find = [this] { search(); };
     const auto browse = [this] { editNames(); };
     layOut("   >> 6 汽 車 名 錄  <<   ", row({grow(group(makeEntry()), 2), grow(makeIndex())}),
-           {counter(), gap(12), command("cmdFindb", "\\<J 查 詢", find, texts::searchTip),
-            command("cmd_n", "\\<N 瀏覽&增改", browse, texts::searchTip)});
+           {command("cmdFindb", "\\<J 查 詢", find, texts::searchTip),
+            command("cmd_n", "\\<N 瀏覽&增改", browse, texts::searchTip)},
+           counter());
 }
 
 QLayout *DirectoryPage::makeEntry()
@@ -42,9 +43,10 @@ QLayout *DirectoryPage::makeEntry()
 
 QLayout *DirectoryPage::makeIndex()
 {
-    return column({grow(indexList("Grid1", {{"車名索引(可更改,不可新增,不可刪除)", car::name}})),
-                   packCommand("cmd_m", "重整&用車名排序", car::byName, texts::carsPacked,
-                               "執行此功能,將移除汽車名錄資料庫已做刪除記號的資料")});
+    Grid *list = indexList("Grid1", {{"車名索引(可更改,不可新增,不可刪除)", car::name}});
+    return column(
+        {grow(group(column({list}))), packCommand("cmd_m", "重整&用車名排序", car::byName, texts::carsPacked,
+                                                  "執行此功能,將移除汽車名錄資料庫已做刪除記號的資料")});
 }
 
 void DirectoryPage::search()
