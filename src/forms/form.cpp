@@ -87,6 +87,7 @@ void Form::press(Button *button)
         enter(button);
         button->act();
     };
+    m_pressedFrom = m_current;
     leaveAndRun(act, button->cancels());
 }
 
@@ -193,6 +194,12 @@ void sendFocus(QWidget *control)
 void refuseAndFocus(QWidget *control)
 {
     Form::of(control)->sendFocus(control, true);
+}
+
+void returnFocus(QWidget *screen)
+{
+    Form *form = Form::of(screen);
+    form->sendFocus(form->pressedFrom(), false);
 }
 
 void onRefresh(QWidget *widget, Action action)

@@ -25,6 +25,8 @@ public:
     static Form *of(const QWidget *widget);
 
     QWidget *current() const { return m_current; }
+    // Where the focus was before the last button was pressed.
+    QWidget *pressedFrom() const { return m_pressedFrom; }
 
     // Runs an action while the focus stays where it is.
     void run(const Action &action);
@@ -63,6 +65,7 @@ private:
     QWidget *m_window;
     QPointer<QWidget> m_current; // entered and not yet left
     QPointer<QWidget> m_target;  // where a handler has sent the focus
+    QPointer<QWidget> m_pressedFrom;
     bool m_isRefused = false;
     bool m_isBusy = false;
     bool m_hadOwnWindow = false;
@@ -75,6 +78,9 @@ void sendFocus(QWidget *control);
 
 // For leave rules: likewise, and a button that was pressed does not act, unless it is a cancel button.
 void refuseAndFocus(QWidget *control);
+
+// For a button that has done nothing after all: the focus goes back to where it came from.
+void returnFocus(QWidget *screen);
 
 // Runs the action at every refresh of the widget's window, before the widget itself is refreshed.
 void onRefresh(QWidget *widget, Action action);
