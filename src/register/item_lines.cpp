@@ -60,7 +60,9 @@ ItemLines::ItemLines(const Binder &bind, const Options &options)
             Box *box = cell.column == Column::Subtotal ? bind.readOnly(name, cell.field, cell.options)
                                                        : bind.box(name, cell.field, cell.options);
             box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-            items.push_back(cell.column == Column::Name ? grow(box) : box);
+            QLabel *sign = options.signBehind ? options.signBehind(cell.column, number) : nullptr;
+            const Item item = sign ? Item(row({grow(box), sign}, 2)) : Item(box);
+            items.push_back(cell.column == Column::Name ? grow(item) : item);
             m_firstBox = m_firstBox ? m_firstBox : box;
         }
     }

@@ -24,6 +24,8 @@ public:
         QStringList headings{"項次", "品  名", "上線+進價", "數量", "單位", "單價", "單項折扣", "小計", "元"};
         QString headingName;                           // the objectName of each heading
         std::function<QLabel *(int line)> serialLabel; // by default the plain number
+        // A small sign behind a box, such as "x" behind the price; null for none.
+        std::function<QLabel *(Column, int line)> signBehind;
         // Adds a screen's own rules to a box, whose format is already set.
         std::function<void(forms::Box::Options &, Column, int line)> customise;
     };

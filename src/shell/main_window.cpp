@@ -14,6 +14,7 @@
 #include "shell/system_page.h"
 #include "shell/texts.h"
 #include "shell/welcome_page.h"
+#include "shopfloor/shop_floor_page.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -61,7 +62,7 @@ MainWindow::MainWindow(tables::TableSet &tables, const rules::Clock &clock)
 
 void MainWindow::addPages()
 {
-    addPage("1 現場檔", new Page("Page1"));
+    addPage("1 現場檔", new shopfloor::ShopFloorPage(m_tables, m_clock));
 
     addPage("2 車籍檔", new registry::RegisterPage(m_tables, m_clock));
 

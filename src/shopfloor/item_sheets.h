@@ -1,0 +1,30 @@
+#pragma once
+
+#include "register/item_lines.h"
+#include "shopfloor/desk.h"
+
+#include <array>
+
+namespace shopfloor {
+
+// The order's item lines, twelve at a time, and the remarks below them.
+class ItemSheets : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ItemSheets(const Desk &desk);
+
+    forms::Box *firstBoxOnView() const;
+    forms::Box *remarks() const { return m_remarks; }
+
+private:
+    registry::ItemLines *makeSheet(Sheet sheet);
+    void addRules(forms::Box::Options &box, registry::ItemLines::Column column) const;
+
+    const Desk &m_desk;
+    std::array<registry::ItemLines *, 2> m_sheets;
+    forms::Box *m_remarks;
+};
+
+} // namespace shopfloor
