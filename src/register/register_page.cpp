@@ -54,14 +54,15 @@ bool RegisterPage::beginRecord()
 QLayout *RegisterPage::makeVehicle()
 {
     const Binder bind = binder();
-    const Box::Options chinese{.ime = Ime::On};
+    constexpr int width = 13; // of the short boxes, so that they line up
+    const Box::Options chinese{.ime = Ime::On, .width = width};
     const Box::Options chineseLine{.ime = Ime::On, .hasEditMenu = true};
-    const Box::Options latin{.ime = Ime::Off};
+    const Box::Options latin{.ime = Ime::Off, .width = width};
     const Box::Options latinLine{.ime = Ime::Off, .hasEditMenu = true};
-    const Box::Options phone{.format = phoneFormat, .ime = Ime::Off};
+    const Box::Options phone{.format = phoneFormat, .ime = Ime::Off, .width = width};
     const Lookup carNames{m_tables.cars, car::byName, {{" 車  名", car::name, {}, 70}}, car::name};
 
-    Box *plate = bind.readOnly("txtNum", vehicle::plate, {.width = 12, .tip = keyTip});
+    Box *plate = bind.readOnly("txtNum", vehicle::plate, {.width = width, .tip = keyTip});
     plate->setEnabled(false);
     Box *make = bind.box("txtMake", vehicle::make,
                          {.tip = keyTip, .hasEditMenu = true, .onFunctionKey = pickOnF2(carNames)});
@@ -79,15 +80,16 @@ QLayout *RegisterPage::makeVehicle()
 
     QLayout *boxes = fields(
         {{">車號<", plate, "舊車牌號",
-          bind.readOnly("txtNum_r", vehicle::previousPlate, {.width = 12, .isTabStop = false}), "建檔日期",
-          grow(bind.readOnly("txtDate_d", vehicle::created, {.width = 12, .isTabStop = false}))},
+          bind.readOnly("txtNum_r", vehicle::previousPlate, {.width = width, .isTabStop = false}), "建檔日期",
+          grow(bind.readOnly("txtDate_d", vehicle::created, {.width = width, .isTabStop = false}))},
          {">F2 車名<", span(make, 5)},
          {">車主<", span(owner, 5)},
          {">同公司編號<",
           span(row({companyCode, note("(同一家公司有多輛車,簽帳單可整合一起)"), stretch()}), 5)},
          {{}, span(note("(可以輸入3個字元,中文或英文或數字)"), 5)},
-         {"型式", bind.box("txtType", vehicle::model), "年份", bind.box("txtYear", vehicle::year, latin),
-          "Cc", bind.box("txtCc", vehicle::engineSize, {.format = engineSizeFormat})},
+         {"型式", bind.box("txtType", vehicle::model, {.width = width}), "年份",
+          bind.box("txtYear", vehicle::year, latin), "Cc",
+          bind.box("txtCc", vehicle::engineSize, {.format = engineSizeFormat, .width = width})},
          {"顏色", bind.box("txtColor", vehicle::colour, chinese), "交車業代",
           bind.box("txtSael", vehicle::salesAgent, chinese), "交車日期",
           bind.box("txtDate", vehicle::delivered, latin)},
@@ -96,7 +98,7 @@ QLayout *RegisterPage::makeVehicle()
                            5)},
          {"電話_1", bind.box("txtTel_1", vehicle::phone1, phone), "電話_2",
           bind.box("txtTel_2", vehicle::phone2, phone), "大哥大",
-          bind.box("txtRadio", vehicle::mobile, {.format = mobileFormat})},
+          bind.box("txtRadio", vehicle::mobile, {.format = mobileFormat, .width = width})},
          {"傳真", bind.box("txtFax", vehicle::fax, phone), "Bibi", bind.box("txtBibi", vehicle::pager, phone),
           "統一編號", bind.box("txtUnify", vehicle::taxNumber, latin)},
          {"公司名稱", span(bind.box("txtLtd", vehicle::company, chineseLine), 5)},
