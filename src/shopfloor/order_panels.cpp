@@ -62,25 +62,22 @@ QWidget *taxPanel(const Desk &desk)
 {
     using open_order::taxAdded;
     using open_order::taxIncluded;
-    const Format always = Format::number("9,999,999");
+    const Format evenZero = Format::number("9,999,999");
     const Format unlessZero = Format::amount("9,999,999");
     const auto box = [&desk](const char *name, const store::Number &field, const Format &format) {
         Box *figure = desk.result(name, field, format, 8);
         figure->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return grow(figure);
     };
-    const auto heading = [](const char *text) {
-        QLabel *word = named("Label70", note(text));
-        word->setAlignment(Qt::AlignCenter);
-        return word;
-    };
+    QLabel *heading = named("Label70", note("外加        內含"));
+    heading->setAlignment(Qt::AlignCenter);
     auto *rate =
         new Box("txtn005", desk.tables.settings, setting::taxRate,
                 {.format = Format::number("9.9999"), .tip = "營業稅%請到會記檔更改", .isTabStop = false});
     return group(fields({{named("Label72", label("營稅")), rate},
-                         {{}, heading("外加"), heading("內含")},
-                         {named("lblNt", label("稅前")), box("txtNtx_3", taxAdded.beforeTax, always),
-                          box("txtNtx_3kk", taxIncluded.beforeTax, always)},
+                         {{}, span(heading, 2)},
+                         {named("lblNt", label("稅前")), box("txtNtx_3", taxAdded.beforeTax, evenZero),
+                          box("txtNtx_3kk", taxIncluded.beforeTax, evenZero)},
                          {named("lblNtra", label("應稅")), box("txtNtra", taxAdded.tax, unlessZero),
                           box("txtNtrakk", taxIncluded.tax, unlessZero)},
                          {named("lblNtr", label("稅后")), box("txtNtr", taxAdded.afterTax, unlessZero),
