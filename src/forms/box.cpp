@@ -130,6 +130,12 @@ QSize Box::minimumSizeHint() const
     return isRoomy() ? QSize(widthOfPositions(this, leastRoomyPositions), sizeHint().height()) : sizeHint();
 }
 
+void Box::paintEvent(QPaintEvent *event)
+{
+    MaskedEdit::paintEvent(event);
+    paintFocusRing(this);
+}
+
 void Box::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();

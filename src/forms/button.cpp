@@ -1,8 +1,7 @@
 #include "forms/button.h"
 
 #include "forms/form.h"
-
-#include <QPainter>
+#include "forms/look.h"
 
 namespace forms {
 namespace {
@@ -53,16 +52,10 @@ QSize Button::sizeHint() const
     return {std::max(text.width() + 18, 64), std::max(text.height() + 8, 28)};
 }
 
-// Enter presses the button that has the focus, so that must be plain to see; the style only hints at it.
 void Button::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().highlight(), 2));
-    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 2, 2);
+    paintFocusRing(this);
 }
 
 Button *idleButton(const QString &name, const QString &caption)

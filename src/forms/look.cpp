@@ -163,6 +163,16 @@ void setBaseColour(QWidget *box, const QColor &colour)
     }
 }
 
+void paintFocusRing(QWidget *control)
+{
+    if (!control->hasFocus())
+        return;
+    QPainter painter(control);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour::highlight, 2));
+    painter.drawRoundedRect(control->rect().adjusted(1, 1, -1, -1), 2, 2);
+}
+
 int widthOfPositions(const QWidget *widget, int positions)
 {
     constexpr int margins = 12;

@@ -18,6 +18,9 @@ void setBackdrop(QWidget *widget, const QString &picture);
 
 void setBaseColour(QWidget *box, const QColor &colour);
 
+// At the end of a paint event. From the keyboard it must be plain where the focus is; the style only hints.
+void paintFocusRing(QWidget *control);
+
 // The room that so many positions of text need; a Chinese character takes two.
 int widthOfPositions(const QWidget *widget, int positions);
 

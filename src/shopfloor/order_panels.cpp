@@ -71,6 +71,9 @@ QWidget *taxPanel(const Desk &desk)
     };
     QLabel *heading = named("Label70", note("外加        內含"));
     heading->setAlignment(Qt::AlignCenter);
+    QFont spread = heading->font();
+    spread.setWordSpacing(6); // sets each word over its column
+    heading->setFont(spread);
     auto *rate =
         new Box("txtn005", desk.tables.settings, setting::taxRate,
                 {.format = Format::number("9.9999"), .tip = "營業稅%請到會記檔更改", .isTabStop = false});
