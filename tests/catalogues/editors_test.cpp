@@ -73,6 +73,40 @@ for (const Case &editor : cases) {
 }
 }
 
+TEST_F(CatalogueEditors, TheShopFloorOffersEachNewEntryUnderItsOwnKey)
+{
+    struct Case {
+        QString launcher, typed, box;
+        int key;
+        QString picked;
+    };
+    // Latin letters sort before the Chinese names of a new shop, so each list opens on the new entry.
+    std::vector<Case> cases{{"Command13", "Ann\n7", "txtWorke", 2, "7"},
+                            {"cmd_aea", "Denso", "txtXaa1", 2, "Denso"},
+                            {"cmd_beb", "set", "txtKaa1", 2, "set"}};
+    for (int key = catalogue::firstKey; key <= catalogue::lastKey; ++key) {
+        const QString name = "Item " + QString::number(key);
+        cases.push_back({"cmd_wkf" + QString::number(key), name, "txtAa1", key, name});
+    }
+    addRecord(tables.openOrders, {{order::plate, "AB-1111"}, {order::checkedIn, "2026.12.20"}});
+    start(4);
+    for (const Case &entry : cases) {
+        clerk.click(entry.launcher);
+        clerk.click("Cmd_app");
+        clerk.type(entry.typed);
+        clerk.alt('X');
+    }
+
+    clerk.alt('1');
+    clerk.alt('A');
+    for (const Case &entry : cases) {
+        clerk.click(entry.box);
+        clerk.press(Qt::Key(Qt::Key_F1 + entry.key - 1));
+        clerk.type("\n");
+        EXPECT_EQ(clerk.text(entry.box), entry.picked);
+    }
+}
+
 TEST_F(CatalogueEditors, MarkedRowsStayUntilTheEditorIsClosedWithAPack)
 {
     openSuppliers();
