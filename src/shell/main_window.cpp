@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "accounting/accounting_page.h"
 #include "cards/card_page.h"
 #include "cards/directory_page.h"
 #include "cards/memo_page.h"
@@ -10,6 +11,7 @@
 #include "forms/look.h"
 #include "register/register_page.h"
 #include "shell/about.h"
+#include "shell/settings_editor.h"
 #include "shell/status_strip.h"
 #include "shell/system_page.h"
 #include "shell/texts.h"
@@ -66,7 +68,10 @@ void MainWindow::addPages()
 
     addPage("2 車籍檔", new registry::RegisterPage(m_tables, m_clock));
 
-    addPage("3 會計檔", new Page("Page3"));
+    auto *accounts = new accounting::AccountingPage(m_tables, m_clock);
+    connect(accounts, &accounting::AccountingPage::settingsRequested, this,
+            [this] { SettingsEditor(this, m_tables).exec(); });
+    addPage("3 會計檔", accounts);
 
     addPage("4 系統檔", new SystemPage(m_tables));
     addPage("5 名片檔", new cards::CardPage(m_tables, m_clock));

@@ -1,0 +1,85 @@
+#include "accounting/charge_lists.h"
+
+#include "forms/grid.h"
+#include "forms/labels.h"
+#include "forms/table_buttons.h"
+#include "register/charge_list.h"
+#include "tables/charge.h"
+
+using namespace forms;
+using namespace registry;
+using namespace tables;
+
+namespace accounting {
+namespace {
+
+constexpr QSize listSize(1200, 640);
+
+QLayout *listWithTotals(store::Table &charges, ChargeList list, const rules::AccountFigures &figures)
+{
+    auto *grid = new Grid("Grid1", charges,
+                          {.columns = chargeColumns(list),
+                           .isEditable = true,
+                           .hasMarks = true,
+                           .appends = list == ChargeList::Account});
+    return column({chargeSources(), grow(grid), group(chargeTotals(list, figures))});
+}
+
+QLayout *hints(const char *onHyphens, const char *onEditing)
+{
+    return column(
+        {note(" 1 注意:在此視窗更改金額 \"流水帳\" 無法自動更新"), note(onHyphens), note(onEditing)}, 0);
+}
+
+Button *packButton(QDialog *list, store::Table &charges, const QString &caption)
+{
+    return new Button("cmdcan_1", caption, [list, &charges] {
+        charges.pack();
+        charges.setOrder(charge::byCompanyAndPlate);
+        list->accept();
+    });
+}
+
+} // namespace
+
+AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)
+    : Dialog(parent, {.name = "input_bb", .title = "會計檔- ->欠帳清單顯示", .size = listSize})
+    , m_rows(tables.charges, account.rows())
+{
+    store::Table &charges = tables.charges;
+    const rules::AccountFigures figures = rules::accountFigures(tables, account);
+    charges.setOrder(charge::byDate);
+    setContent(column({
+        closing(banner(">  同 公 司 或 單 一 客 戶 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
+        grow(listWithTotals(charges, ChargeList::Account, figures)),
+        hints(
+            " 2 車號或車主欄顯示(-------)表示在簽帳入金輸入的",
+            " 3 可新增 ,可更改,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
+        row({closing(noBillNotice(figures)), overpaidNotice(figures), stretch(),
+             new Button("cmd_te", "用車號排序", [&charges] { charges.setOrder(charge::byCompanyAndPlate); }),
+             gap(18), packButton(this, charges, "重整&關閉"), closeButton("cmdCan")}),
+    }));
+}
+
+AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
+    : Dialog(parent, {.name = "input_c", .title = "會計檔- ->全部欠帳單記錄", .size = listSize})
+{
+    store::Table &charges = tables.charges;
+    setContent(column({
+        closing(banner(">   全 部 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
+        grow(listWithTotals(charges, ChargeList::All, rules::allAccountFigures(tables))),
+        hints(
+            " 2 車號或車主欄顯示(-------)表示在欠帳入金輸入的",
+            " 3 不可新增 ,可更改同公司,金額,備註,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
+        row({recordCounter(charges), stretch(),
+             sortButtons(charges,
+                         {{"cmdaa", "用同公司&車號排序", charge::byCompanyAndPlate},
+                          {"cmdcc", "用車號排序", charge::byPlate},
+                          {"cmdbb", "用維修日排序", charge::byDate},
+                          {"cmddd", "用歸檔日排序", charge::byEntryDate}},
+                         0),
+             gap(18), packButton(this, charges, " \\<M重整&關閉"), closeButton("cmdCan")}),
+    }));
+}
+
+} // namespace accounting

@@ -1,0 +1,145 @@
+#include "accounting/journal_panel.h"
+
+#include "accounting/texts.h"
+#include "forms/binder.h"
+#include "forms/choice.h"
+#include "forms/form.h"
+#include "forms/layout.h"
+#include "rules/journal.h"
+#include "tables/journal.h"
+
+using namespace forms;
+using namespace tables;
+
+namespace accounting {
+namespace {
+
+constexpr char balanceMask[] = "99,999,999";
+constexpr int boxWidth = 12;
+
+} // namespace
+
+JournalPanel::JournalPanel(TableSet &tables, const rules::Clock &clock, const Predicate &mayStart)
+    : m_tables(tables)
+    , m_journal(tables.journal)
+    , m_clock(clock)
+    , m_start(new Button("cmdCA", "\\<A 新增流水帳", [this] { start(); }, {mayStart}))
+    , m_save(new Button(
+          "cmdCB", "\\<S 存檔 ", [this] { save(); },
+          {.enabled = [this] { return m_entry && m_entry->maySave; }, .role = Button::Role::Confirm}))
+    , m_abandon(new Button("cmdCC", "\\<X 放棄", [this] { abandon(); },
+                           {.enabled = [this] { return isWriting(); }, .role = Button::Role::Cancel}))
+{
+    setLayout(row({group(" > 登 錄 流 水 帳 < ",
+                         column({makeBoxes(), stretch(), row({m_start, stretch(), m_save, m_abandon})}))}));
+}
+
+QLayout *JournalPanel::makeBoxes()
+{
+    const Predicate writing = [this] { return isWriting(); };
+    const Binder bind{m_journal, writing};
+    const auto shownOnly = [&](const char *name, const store::Field &field) {
+        return enabledWhen(bind.readOnly(name, field, {.width = boxWidth, .isTabStop = false}), writing);
+    };
+    const auto inYuan = [](Box *box) { return row({box, "元", stretch()}); };
+    const auto amount = [&](const char *name, const store::Number &field, bool Entry::*isTaken) {
+        Box *box = bind.box(name, field,
+                            {.format = Format::number("9,999,999"),
+                             .ime = Ime::Off,
+                             .width = boxWidth,
+                             .onLeave = [this, field] { amountLeft(field); }});
+        return inYuan(enabledWhen(box, [this, isTaken] { return m_entry && (*m_entry).*isTaken; }));
+    };
+
+    m_date = bind.box("txtA_date", journal::date, {.width = boxWidth});
+    Box *code =
+        bind.box("txtPaid_no", journal::code, {.width = 6, .onFunctionKey = [this](Box &box, int key) {
+                                                   if (key == 2)
+                                                       pickCode(box);
+                                               }});
+    m_note = bind.box("txtNote", journal::note,
+                      {.ime = Ime::On, .hasEditMenu = true, .onLeave = [this] { noteLeft(); }});
+    m_balance = new Box(
+        "txtsum",
+        {.format = Format::amount(balanceMask), .ime = Ime::Off, .width = boxWidth, .isTabStop = false});
+
+    return fields({{"收支日期", enabledWhen(m_date, writing)},
+                   {" F2 摘要代號 ",
+                    row({enabledWhen(code, writing), shownOnly("txtPaiditem", journal::text), stretch()})},
+                   {"備註", enabledWhen(m_note, writing)},
+                   {"收入", amount("txtIncome", journal::income, &Entry::takesIncome)},
+                   {"支出", amount("txtPaid", journal::expense, &Entry::takesExpense)},
+                   {"結餘", inYuan(m_balance)},
+                   {"登入日期", shownOnly("txtDdate", journal::entered)}},
+                  8);
+}
+
+void JournalPanel::focusStart()
+{
+    sendFocus(m_start);
+}
+
+void JournalPanel::start()
+{
+    const store::Decimal balance = rules::journalTotals(m_tables).balance();
+    rules::beginJournalEntry(m_tables, m_clock.today());
+    m_entry.emplace();
+    // Blank until the first entry; from then on a 0 shows.
+    m_balance->setFormat(Format::number(balanceMask));
+    m_balance->setValue(balance);
+    Q_EMIT entryStarted();
+    sendFocus(m_date);
+}
+
+void JournalPanel::pickCode(Box &code)
+{
+    const Lookup codes{
+        .table = m_tables.journalCodes,
+        .order = journal_code::byCode,
+        .columns = {{"代號", journal_code::code, {}, 12}, {"摘要", journal_code::text, {}, 12}},
+        .value = journal_code::code};
+    if (pick(code, codes))
+        m_journal.copy(journal::text, codes.table.current());
+    sendFocus(m_note);
+}
+
+void JournalPanel::noteLeft()
+{
+    const QString code = m_journal[journal::code];
+    m_entry->takesIncome &= !code.startsWith(u'A');
+    m_entry->takesExpense &= !code.startsWith(u'B');
+}
+
+void JournalPanel::amountLeft(const store::Number &amount)
+{
+    m_balance->setValue(rules::journalTotals(m_tables).balance());
+    const bool isComplete = !m_journal[journal::code].isEmpty() && !m_journal[amount].isZero();
+    m_entry->maySave |= isComplete;
+    sendFocus(isComplete ? m_save : m_abandon);
+}
+
+void JournalPanel::save()
+{
+    if (!attempt(
+            this, [this] { m_journal.store(); }, forms::texts::entryNotStored))
+        return;
+    tell(this, texts::entrySaved);
+    end();
+}
+
+void JournalPanel::abandon()
+{
+    if (!ask(this, texts::abandonEntry))
+        return;
+    m_journal.revert();
+    end();
+}
+
+void JournalPanel::end()
+{
+    m_entry.reset();
+    m_balance->setValue(store::Decimal());
+    focusStart();
+}
+
+} // namespace accounting

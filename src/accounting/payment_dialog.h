@@ -1,0 +1,57 @@
+#pragma once
+
+#include "forms/box.h"
+#include "forms/dialog.h"
+#include "rules/payment.h"
+#include "rules/typed_amount.h"
+
+#include <map>
+
+namespace accounting {
+
+// Takes one payment into a vehicle's charge account. The account's figures stay as they were on opening.
+class PaymentDialog : public forms::Dialog
+{
+    Q_OBJECT
+
+public:
+    PaymentDialog(QWidget *parent, tables::TableSet &tables, const store::Record &vehicle, QDate today);
+
+private:
+    // In payment_layout.cpp.
+    QLayout *makeContent(const store::Record &vehicle);
+    QLayout *makeFigures();
+    QLayout *makeEntry();
+    QLayout *makeNotices();
+
+    void activated() override;
+    void shown() override;
+
+    rules::TypedAmount typed(rules::AmountKind kind) const;
+    rules::Payment payment() const;
+    bool checkAmount(rules::AmountKind kind);
+    void amountLeft(rules::AmountKind kind);
+    void methodLeft();
+    void clearAccount();
+    void save();
+
+    tables::TableSet &m_tables;
+    const QDate m_today;
+    const rules::Account m_account;
+    const rules::AccountFigures m_figures;
+
+    std::map<rules::AmountKind, forms::Box *> m_amounts;
+    forms::Box *m_date = nullptr;
+    forms::Box *m_invoice = nullptr;
+    forms::Box *m_method = nullptr;
+    forms::Button *m_save = nullptr;
+    forms::Button *m_cancel = nullptr;
+
+    store::Decimal m_remainingDebt;
+    // Once set, these stay so.
+    bool m_wasOverpaid;
+    bool m_wasPaidOff = false;
+    bool m_maySave = false;
+};
+
+} // namespace accounting
