@@ -1,0 +1,76 @@
+#include "accounting/journal_grid.h"
+
+#include "forms/grid.h"
+#include "forms/labels.h"
+#include "forms/table_buttons.h"
+#include "tables/journal.h"
+
+using namespace forms;
+using namespace tables;
+
+namespace accounting {
+namespace {
+
+std::vector<GridColumn> columns()
+{
+    const Format amount = Format::number("9,999,999");
+    return {{"收支日期w", journal::date},
+            {.header = "登入日期", .field = journal::entered, .isReadOnly = true},
+            {"代號w", journal::code},
+            {"摘要w", journal::text},
+            {"收入w", journal::income, amount},
+            {"支出w", journal::expense, amount},
+            {"      備          註w", journal::note}};
+}
+
+} // namespace
+
+JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
+    : Dialog(parent, {.name = "amtfm", .title = "流水帳- >修改刪除", .size = {1000, 620}})
+    , m_tables(tables)
+{
+    store::Table &entries = tables.journal;
+    setContent(column({
+        closing(banner(">   流 水 帳 (瀏 改 刪)      以收支日期排序   <")),
+        note(
+            " 不可新增 ,可更改,可刪除(第二個小欄位點一下,變成黑色表示刪除, 執行[ 重整 ]後將從資料庫消除)w表示可更改,良心的建議不要在此更改或刪除   "),
+        grow(new Grid("Grid1", entries, {.columns = columns(), .isEditable = true, .hasMarks = true})),
+        group(makeTotals()),
+        row({recordCounter(entries), stretch(),
+             new Button("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),
+             new Button("Command1", "用登入日期排序", [this] { showNewest(journal::byEntryDate); }), gap(18),
+             new Button("cmdcan_1", "重整&關閉", [this] { packAndClose(); }), closeButton("cmdCan")}),
+    }));
+}
+
+void JournalGrid::activated()
+{
+    showNewest(journal::byDate);
+    m_totals = rules::journalTotals(m_tables);
+}
+
+QLayout *JournalGrid::makeTotals()
+{
+    const auto total = [this](const char *text, const char *name, std::function<Value()> value) {
+        return row({closing(label(text)), figure(name, Format::amount("99,999,999"), std::move(value))});
+    };
+    return row({stretch(), total("總收入", "txtAsum", [this] { return m_totals.income; }),
+                total("總支出", "txtBsum", [this] { return m_totals.expense; }),
+                total("結餘", "txtCsum", [this] { return m_totals.balance(); })},
+               18);
+}
+
+void JournalGrid::showNewest(const store::Order &order)
+{
+    m_tables.journal.setOrder(order);
+    m_tables.journal.last();
+}
+
+void JournalGrid::packAndClose()
+{
+    m_tables.journal.pack();
+    m_tables.journal.setOrder(journal::byDate);
+    accept();
+}
+
+} // namespace accounting

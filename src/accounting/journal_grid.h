@@ -1,0 +1,26 @@
+#pragma once
+
+#include "forms/dialog.h"
+#include "rules/journal.h"
+
+namespace accounting {
+
+// The whole cash journal as a grid, to correct, mark, sort and pack. It leaves the order chosen last.
+class JournalGrid : public forms::Dialog
+{
+    Q_OBJECT
+
+public:
+    JournalGrid(QWidget *parent, tables::TableSet &tables);
+
+private:
+    void activated() override;
+    QLayout *makeTotals();
+    void showNewest(const store::Order &order);
+    void packAndClose();
+
+    tables::TableSet &m_tables;
+    rules::JournalTotals m_totals; // as on opening: corrections in the grid do not reach them
+};
+
+} // namespace accounting

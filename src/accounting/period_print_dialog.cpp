@@ -1,0 +1,76 @@
+#include "accounting/period_print_dialog.h"
+
+#include "accounting/period_texts.h"
+#include "forms/labels.h"
+#include "forms/layout.h"
+#include "reports/reports.h"
+#include "tables/charge.h"
+#include "tables/journal.h"
+
+using namespace forms;
+using tables::TableSet;
+
+namespace accounting {
+
+const PeriodPrintDialog::Variant PeriodPrintDialog::journal{
+    .name = "amt_p",
+    .title = "會計檔-- 流水帳 列印",
+    .banner = " >  >  流水帳 列印  < <",
+    .countCaption = "流水帳有",
+    .noRows = texts::noEntriesInPeriod,
+    .table = [](TableSet &tables) -> store::Table & { return tables.journal; },
+    .date = tables::journal::date,
+    .report = reports::journalList};
+
+const PeriodPrintDialog::Variant PeriodPrintDialog::charges{
+    .name = "input_cb",
+    .title = "會計檔-- 全部欠帳清單 列印",
+    .banner = " 全部欠帳清單 列印",
+    .countCaption = "欠帳單有",
+    .footnote = "註:報表的車號或車主欄顯示(--------)表示這筆帳是在[欠帳入金]輸入的",
+    .noRows = texts::noChargesInPeriod,
+    .table = [](TableSet &tables) -> store::Table & { return tables.charges; },
+    .date = tables::charge::date,
+    .order = tables::charge::byCompanyAndPlate,
+    .report = reports::chargeList};
+
+PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate today, const Variant &variant)
+    : Dialog(parent, {.name = variant.name, .title = variant.title})
+    , m_tables(tables)
+    , m_variant(variant)
+    , m_period(new PeriodBoxes({.nameStem = "txt_ap",
+                                .prompt = "請輸入日期區間 自",
+                                .hint = "(內定一個月)",
+                                .initial = reachingBack(30, today),
+                                .onLastDayLeft = [this] { takePeriod(); }}))
+    , m_count(figure("txt_aa", Format::amount("999,999")))
+{
+    auto *preview = new Button("Cmd_p", "\\<P 預覽&列印", [this] { print(); },
+                               {.enabled = [this] { return m_mayPrint; }, .role = Button::Role::Confirm});
+    setContent(column({banner(variant.banner),
+                       group(column({m_period, row({variant.countCaption, m_count, "筆", stretch()})}, 8)),
+                       variant.footnote ? note(variant.footnote) : Item(),
+                       row({stretch(), preview, closeButton("cmdntend", "\\<X 結束")})},
+                      8));
+}
+
+void PeriodPrintDialog::takePeriod()
+{
+    m_mayPrint = false;
+    m_taken = m_period->period();
+    store::Table &table = m_variant.table(m_tables);
+    if (m_variant.order)
+        table.setOrder(*m_variant.order);
+    m_selection.emplace(table, m_taken.on(m_variant.date));
+    m_count->setValue(store::Decimal(table.size()));
+    m_mayPrint = table.hasCurrent();
+    if (!m_mayPrint)
+        tell(this, m_variant.noRows);
+}
+
+void PeriodPrintDialog::print()
+{
+    reports::preview(this, m_variant.report(m_tables, m_taken.first, m_taken.last));
+}
+
+} // namespace accounting

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "accounting/period_boxes.h"
+#include "forms/dialog.h"
+#include "forms/message.h"
+#include "reports/page.h"
+#include "tables/table_set.h"
+
+namespace accounting {
+
+// Prints a table's rows of a period, which is taken whenever the box of the last day is left.
+class PeriodPrintDialog : public forms::Dialog
+{
+    Q_OBJECT
+
+public:
+    struct Variant {
+        const char *name;
+        const char *title;
+        const char *banner;
+        const char *countCaption;
+        const char *footnote = nullptr;
+        const forms::Message &noRows;
+        store::Table &(*table)(tables::TableSet &);
+        store::Date date;
+        std::optional<store::Order> order; // without one, the table's present order
+        reports::Report (*report)(const tables::TableSet &, QDate first, QDate last);
+    };
+    static const Variant journal;
+    static const Variant charges;
+
+    PeriodPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant);
+
+private:
+    void activated() override { m_mayPrint = false; }
+    void takePeriod();
+    void print();
+
+    tables::TableSet &m_tables;
+    const Variant m_variant;
+    PeriodBoxes *m_period;
+    forms::Box *m_count;
+    rules::Period m_taken; // the boxes may have changed since
+    std::optional<store::Selection> m_selection;
+    bool m_mayPrint = false;
+};
+
+} // namespace accounting

@@ -1,0 +1,110 @@
+#include "accounting/special_change_dialog.h"
+
+#include "accounting/change_texts.h"
+#include "reports/reports.h"
+#include "rules/settlement.h"
+#include "rules/totals.h"
+
+using namespace forms;
+
+// What the screen does. How it looks is in special_change_layout.cpp.
+namespace accounting {
+
+SpecialChangeDialog::SpecialChangeDialog(QWidget *parent, tables::TableSet &tables, const QString &plate)
+    : Dialog(parent, {.name = "j_b", .title = "會計檔- ->維修記錄特殊更改", .size = {1320, 668}})
+    , m_tables(tables)
+    , m_orders(tables.archivedOrders)
+    , m_visits(m_orders, plate)
+    , m_orderPart{m_orders, in(Mode::EditingOrder)}
+    , m_settlementPart{m_orders, in(Mode::EditingSettlement)}
+{
+    setContent(makeContent());
+}
+
+Predicate SpecialChangeDialog::in(Mode mode) const
+{
+    return [this, mode] { return m_mode == mode; };
+}
+
+void SpecialChangeDialog::activated()
+{
+    m_tables.settings.first();
+    m_orders.last();
+    m_moves->allowForward(false);
+    m_showsWholePayMethod = false;
+    sendFocus(m_editOrder);
+}
+
+void SpecialChangeDialog::startEdit(Mode mode, QWidget *focus)
+{
+    m_mode = mode;
+    m_showsWholePayMethod |= mode == Mode::EditingSettlement;
+    sendFocus(focus);
+}
+
+void SpecialChangeDialog::recompute()
+{
+    if (m_mode != Mode::Browsing)
+        rules::recomputeArchivedOrder(m_tables);
+}
+
+void SpecialChangeDialog::markLeft()
+{
+    if (m_mode != Mode::EditingSettlement)
+        return;
+    if (const QString mark = m_mark->textValue(); mark == rules::paidMark || mark == rules::onAccountMark)
+        return sendFocus(m_payDate);
+    tell(this, texts::unknownMark);
+    refuseAndFocus(m_cancel);
+}
+
+void SpecialChangeDialog::addedTaxLeft()
+{
+    if (m_mode == Mode::EditingSettlement)
+        rules::updateTaxMarker(m_orders);
+}
+
+void SpecialChangeDialog::receivedLeft()
+{
+    recompute();
+    // Only here can the clerk type anew a mark that the check takes away.
+    if (m_mode != Mode::EditingSettlement)
+        return;
+    const rules::MarkFault fault = rules::checkMark(m_orders.current());
+    if (fault == rules::MarkFault::None)
+        return sendFocus(m_save);
+    tell(this, fault == rules::MarkFault::PaidButOwing ? texts::paidButOwing : texts::onAccountButPaid);
+    m_mark->setValue(QString());
+    refuseAndFocus(m_mark);
+}
+
+void SpecialChangeDialog::save()
+{
+    rules::saveArchivedOrder(m_tables);
+    tell(this, texts::changeSaved);
+    endEdit();
+}
+
+void SpecialChangeDialog::cancel()
+{
+    if (!ask(this, texts::abandonChange))
+        return;
+    m_orders.revert();
+    endEdit();
+}
+
+void SpecialChangeDialog::endEdit()
+{
+    m_mode = Mode::Browsing;
+    m_moves->allowForward(true);
+    m_showsWholePayMethod = false;
+    sendFocus(m_editOrder);
+}
+
+void SpecialChangeDialog::print()
+{
+    if (const auto bill = reports::archivedOrderBill(m_tables))
+        reports::preview(this, *bill);
+}
+
+} // namespace accounting

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "forms/binder.h"
+#include "forms/dialog.h"
+#include "register/visits.h"
+#include "tables/table_set.h"
+
+namespace accounting {
+
+// Corrects and reprints one plate's archived orders. It writes the shown order and nothing else: the charge
+// bill and the journal line that were made from it stay as they are.
+class SpecialChangeDialog : public forms::Dialog
+{
+    Q_OBJECT
+
+public:
+    SpecialChangeDialog(QWidget *parent, tables::TableSet &tables, const QString &plate);
+
+private:
+    enum class Mode { Browsing, EditingOrder, EditingSettlement };
+
+    forms::Predicate in(Mode mode) const;
+
+    // In special_change_layout.cpp.
+    QWidget *makeLines();
+    QLayout *makeHeader();
+    QLayout *makeSettlement();
+    QLayout *makeButtons();
+    QLayout *makeContent();
+
+    void activated() override;
+    void startEdit(Mode mode, QWidget *focus);
+    void recompute();
+    void markLeft();
+    void addedTaxLeft();
+    void receivedLeft();
+    void save();
+    void cancel();
+    void endEdit();
+    void print();
+
+    tables::TableSet &m_tables;
+    store::Table &m_orders;
+    const registry::Visits m_visits;
+    const forms::Binder m_orderPart;
+    const forms::Binder m_settlementPart;
+    Mode m_mode = Mode::Browsing;
+    bool m_showsWholePayMethod = false;
+
+    forms::Box *m_firstItem = nullptr;
+    forms::Box *m_reason = nullptr;
+    forms::Box *m_mark = nullptr;
+    forms::Box *m_payDate = nullptr;
+    registry::VisitButtons *m_moves = nullptr;
+    forms::Button *m_editOrder = nullptr;
+    forms::Button *m_save = nullptr;
+    forms::Button *m_cancel = nullptr;
+};
+
+} // namespace accounting

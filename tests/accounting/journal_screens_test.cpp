@@ -1,0 +1,154 @@
+#include "accounting/period_texts.h"
+#include "accounting/unlocked_test.h"
+#include "forms/texts.h"
+#include "tables/journal.h"
+
+using namespace support;
+using namespace tables;
+namespace texts = accounting::texts;
+
+namespace {
+
+class JournalScreens : public UnlockedTest
+{
+protected:
+    void SetUp() override
+    {
+        // date, entered, code, income, expense; the note is the row's letter
+        const std::vector<QStringList> entries{{"2026.12.26", "2026.12.01", "B001", "5000", ""},
+                                               {"2026.11.26", "2026.12.26", "A024", "70", "1200"},
+                                               {"2026.11.25", "2026.12.02", "B002", "", "300"},
+                                               {"2026.12.01", "2026.12.03", "A024", "", "8000"},
+                                               {"2026.12.27", "2026.12.04", "B012", "40", ""}};
+        for (QChar letter = u'a'; const QStringList &entry : entries) {
+            addRecord(tables.journal, {{journal::date, entry[0]},
+                                       {journal::entered, entry[1]},
+                                       {journal::code, entry[2]},
+                                       {journal::income, entry[3]},
+                                       {journal::expense, entry[4]},
+                                       {journal::note, letter}});
+            ++letter.unicode();
+        }
+        unlock();
+    }
+
+    QString listed() { return clerk.rows("Grid1", {7}).join(""); }
+    QString stored() { return rowsOf(onDisk().journal, {journal::note}).join(""); }
+    QString selected() const
+    {
+        QString notes;
+        for (int position = 0; position < tables.journal.size(); ++position)
+            notes += tables.journal.at(position)[journal::note];
+        return notes;
+    }
+};
+
+TEST_F(JournalScreens, TheGridOpensOnTheLatestEntryAndSortsThreeWays)
+{
+    clerk.click("cmd_c1");
+    clerk.expectNothingClipped();
+    EXPECT_EQ(listed(), "cbdae");
+    EXPECT_EQ(shown({"txt_ac2", "txt_ac1", "txtAsum", "txtBsum", "txtCsum"}), "5|5|5,110|9,500|-4,390");
+
+    clerk.click("cmdbb");
+    EXPECT_EQ(listed(), "bdace");
+    clerk.click("Command1");
+    EXPECT_EQ(listed(), "acdeb");
+    EXPECT_EQ(clerk.text("txt_ac2"), "2");
+    clerk.alt('X');
+    EXPECT_EQ(selected(), "acdeb");
+}
+
+TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileButNotTheTotalsOnShow)
+{
+    clerk.click("cmd_c1");
+    clerk.clickCell("Grid1", 0, 2);
+    clerk.type("20200101\n"); // the day of entry cannot be changed
+    clerk.clickCell("Grid1", 0, 6);
+    clerk.type("350\n");
+    clerk.clickCell("Grid1", 2, 0);
+    EXPECT_EQ(clerk.text("txtBsum"), "9,500");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::entered, journal::expense}).mid(2, 2),
+              QStringList({"2026.12.02|350", "*2026.12.03|8000"}));
+
+    clerk.click("cmd_c1");
+    EXPECT_EQ(clerk.text("txtBsum"), "9,550");
+    clerk.click("Command1");
+    clerk.clickCell("Grid1", 0, 0);
+    clerk.click("cmdcan_1");
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(stored(), "bce");
+    EXPECT_EQ(selected(), "cbe");
+}
+
+TEST_F(JournalScreens, TheStatisticsSumEachCodeOverThirtyOneDays)
+{
+    clerk.click("cmd_c10");
+    EXPECT_EQ(shown({"txt_ac1", "txt_nt1", "txt_nt2", "txtAAA"}), "5|2026.11.26|2026.12.26|");
+    for (const auto &[box, code] : {std::pair{"txt25", "A001"}, {"txt48", "A024"}, {"txt60", "B012"}})
+        EXPECT_EQ(clerk.text(box).mid(1, 4), code);
+
+    clerk.click("cmdnt1");
+    clerk.expectNothingClipped();
+    EXPECT_EQ(shown({"txtA024", "tA024", "txtB001", "tB001", "tB002", "tB012"}), "9,200|2|5,000|1||");
+    EXPECT_EQ(shown({"txtAAA", "tAAA", "txtBBB", "tBBB", "txtm"}), "9,200|2|5,000|1|-4,200");
+
+    clerk.fillIn("txt_nt1", "20261227");
+    clerk.click("cmdnt1");
+    EXPECT_EQ(shown({"txtA024", "tA024", "txtAAA", "tAAA", "txtBBB", "txtm"}), "|||||");
+}
+
+TEST_F(JournalScreens, APurgeTakesItsCountedPeriodAndTheMarkedEntries)
+{
+    tables.journal.goTo(5);
+    tables.journal.setMarked(true);
+    tables.journal.store();
+
+    clerk.click("cmd_c8");
+    clerk.expectNothingClipped();
+    EXPECT_EQ(shown({"txt_nt1", "txt_nt2"}), "2022.12.26|2022.12.26");
+    EXPECT_FALSE(clerk.isEnabled("cmd_del"));
+    clerk.type("2026112620261201\n");
+    EXPECT_EQ(clerk.text("txt_aa"), "2");
+    EXPECT_FALSE(clerk.isEnabled("txt_nt1") || clerk.isEnabled("txt_nt2") || clerk.isEnabled("cmdnt1"));
+    EXPECT_EQ(clerk.focus(), "cmdntend");
+
+    disk.failWrites();
+    clerk.click("cmd_del");
+    clerk.acknowledge(forms::texts::notStored);
+    disk.failWrites(false);
+    EXPECT_EQ(stored(), "abcd*e");
+
+    clerk.click("cmd_del");
+    clerk.acknowledge(texts::purged);
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(stored(), "ac");
+}
+
+TEST_F(JournalScreens, ThePrintListsThePeriodLastTakenInTheJournalsOrder)
+{
+    tables.journal.setOrder(journal::byEntryDate);
+    clerk.click("cmd_c16");
+    clerk.expectNothingClipped();
+    EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+    clerk.type("\n\n");
+    EXPECT_EQ(clerk.text("txt_aa"), "3");
+
+    clerk.click("txt_ap1");
+    clerk.type("2026121"); // not yet a new period
+    clerk.alt('P');
+    EXPECT_EQ(clerk.window(), "print_amt");
+    EXPECT_EQ(selected(), "adb");
+    clerk.press(Qt::Key_Escape);
+    EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+
+    clerk.fillIn("txt_ap2", "20260101");
+    clerk.acknowledge(texts::noEntriesInPeriod);
+    EXPECT_EQ(clerk.text("txt_aa"), "");
+    EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+    clerk.alt('X');
+    EXPECT_EQ(selected(), "acdeb");
+}
+
+} // namespace
