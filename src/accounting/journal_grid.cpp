@@ -36,7 +36,7 @@ JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
             " 不可新增 ,可更改,可刪除(第二個小欄位點一下,變成黑色表示刪除, 執行[ 重整 ]後將從資料庫消除)w表示可更改,良心的建議不要在此更改或刪除   "),
         grow(new Grid("Grid1", entries, {.columns = columns(), .isEditable = true, .hasMarks = true})),
         group(makeTotals()),
-        row({recordCounter(entries), stretch(),
+        row({recordCounter(entries, Format::amount("999,999")), stretch(),
              new Button("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),
              new Button("Command1", "用登入日期排序", [this] { showNewest(journal::byEntryDate); }), gap(18),
              new Button("cmdcan_1", "重整&關閉", [this] { packAndClose(); }), closeButton("cmdCan")}),

@@ -49,20 +49,19 @@ Format counterFormat()
     return Format::number("999,999");
 }
 
-Box *recordNumberBox(const QString &name, const store::Table &table)
+Box *recordNumberBox(const QString &name, const store::Table &table, const Format &format)
 {
-    return figure(name, counterFormat(), [&table] { return store::Decimal(table.recordNumber()); });
+    return figure(name, format, [&table] { return store::Decimal(table.recordNumber()); });
 }
 
-Box *recordCountBox(const QString &name, const store::Table &table)
+Box *recordCountBox(const QString &name, const store::Table &table, const Format &format)
 {
-    return figure(name, counterFormat(),
-                  [&table] { return store::Decimal(table.count() + (table.isNew() ? 1 : 0)); });
+    return figure(name, format, [&table] { return store::Decimal(table.count() + (table.isNew() ? 1 : 0)); });
 }
 
-QLayout *recordCounter(const store::Table &table)
+QLayout *recordCounter(const store::Table &table, const Format &format)
 {
-    return row({recordNumberBox("txt_ac2", table), "/", recordCountBox("txt_ac1", table)});
+    return row({recordNumberBox("txt_ac2", table, format), "/", recordCountBox("txt_ac1", table, format)});
 }
 
 } // namespace forms

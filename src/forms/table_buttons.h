@@ -33,10 +33,10 @@ QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int in
 Format counterFormat();
 
 // The current record's number in the stored order, and the number of records, both always up to date.
-Box *recordNumberBox(const QString &name, const store::Table &table);
-Box *recordCountBox(const QString &name, const store::Table &table);
+Box *recordNumberBox(const QString &name, const store::Table &table, const Format &format = counterFormat());
+Box *recordCountBox(const QString &name, const store::Table &table, const Format &format = counterFormat());
 
 // Those two as "12 / 345", under the names that the grid dialogs use.
-QLayout *recordCounter(const store::Table &table);
+QLayout *recordCounter(const store::Table &table, const Format &format = counterFormat());
 
 } // namespace forms
