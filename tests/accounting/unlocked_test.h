@@ -6,7 +6,11 @@
 class UnlockedTest : public support::WindowTest
 {
 protected:
-    void unlock() { start(3); }
+    void unlock()
+    {
+        start(3);
+        clerk.type("0000\n\n");
+    }
 
     // The texts of these boxes, joined by "|".
     QString shown(QStringList names) const

@@ -1,0 +1,24 @@
+#include "accounting/unlocked_test.h"
+
+namespace {
+
+using Launchers = UnlockedTest;
+
+TEST_F(Launchers, EachOpensItsScreenOnEmptyBooks)
+{
+    unlock();
+    const std::vector<std::pair<QString, QString>> screens{
+        {"cmd_c5", "inp_ac"},  {"cmd_c7", "del_a"},     {"cmd_c6", "inp_ap"}, {"cmd_c13", "inp_ap_x"},
+        {"cmd_c1", "amtfm"},   {"cmd_c10", "amt_sum"},  {"cmd_c8", "del_b"},  {"cmd_c16", "amt_p"},
+        {"cmd_c3", "input_c"}, {"cmd_c11", "input_cb"}, {"cmd_c2", "inp_nt"}, {"cmd_c4", "inp_pw"},
+        {"cmd_c9", "inp_pw"},  {"cmd_c12", "j_a"}};
+    for (const auto &[launcher, screen] : screens) {
+        clerk.click(launcher);
+        EXPECT_EQ(clerk.window(), screen);
+        clerk.expectNothingClipped();
+        clerk.alt('X');
+        ASSERT_EQ(clerk.window(), "mainform");
+    }
+}
+
+} // namespace
