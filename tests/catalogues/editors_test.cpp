@@ -162,6 +162,27 @@ TEST_F(CatalogueEditors, OnlyTheTextsOfJournalCodesCanBeChanged)
     EXPECT_EQ(rows.last(), "B012| 雜項");
 }
 
+TEST_F(CatalogueEditors, AChangedJournalCodeTextReachesTheStatisticsAndNewEntries)
+{
+    start(4);
+    clerk.click("cmd_item");
+    clerk.type("零件費");
+    clerk.click("Command2");
+
+    clerk.alt('3');
+    clerk.type("0000");
+    clerk.click("cmdok");
+    clerk.click("cmd_c10");
+    EXPECT_EQ(clerk.text("txt25"), "[A001]零件費");
+    clerk.click("cmdCan");
+
+    clerk.click("cmdCA");
+    clerk.click("txtPaid_no");
+    clerk.press(Qt::Key_F2);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtPaiditem"), "零件費");
+}
+
 TEST_F(CatalogueEditors, NoCommandClaimsSuccessOrClosesAfterAFailedStore)
 {
     openSuppliers();
