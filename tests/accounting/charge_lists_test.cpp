@@ -1,0 +1,87 @@
+#include "account_test.h"
+#include "accounting/texts.h"
+
+using namespace tables;
+
+namespace {
+
+constexpr int plateColumn = 2;
+constexpr int owedColumn = 10;
+
+class ChargeLists : public AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        addCharge("B-1", "", "2026.12.04", "0", "700");
+        addCharge("A-2", "T01", "2026.12.01", "2000");
+        addCharge("A-1", "", "2026.12.03", "500");
+        addCharge("--------", "T01", "2026.12.02", "0", "300");
+        openPanel();
+    }
+
+    QStringList plates() const { return clerk.rows("Grid1", {plateColumn}); }
+};
+
+TEST_F(ChargeLists, OneAccountIsListedByDateCorrectedAndPacked)
+{
+    clerk.alt('B');
+    clerk.expectNothingClipped();
+    EXPECT_EQ(plates(), QStringList({"A-2", "--------", "A-1"}));
+    EXPECT_FALSE(clerk.isShown("lbl_c1"));
+    clerk.click("cmd_te");
+    EXPECT_EQ(plates(), QStringList({"A-1", "--------", "A-2"}));
+
+    clerk.clickCell("Grid1", 0, 0);
+    clerk.clickCell("Grid1", 2, owedColumn);
+    clerk.type("1800");
+    clerk.press(Qt::Key_Down);
+    clerk.clickCell("Grid1", 3, plateColumn);
+    clerk.type("Z-9");
+    EXPECT_EQ(clerk.text("txt4"), "2,200");
+    clerk.click("cmdcan_1");
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(charges(), QStringList({"B-1||700", "A-2|1800|", "--------||300", "Z-9||"}));
+    EXPECT_EQ(tables.charges.size(), 4);
+    EXPECT_EQ(onDisk().journal.count(), 0);
+}
+
+TEST_F(ChargeLists, AnAccountOfPaymentsOnlyIsListedButNotPrinted)
+{
+    clerk.alt('P');
+    EXPECT_EQ(clerk.window(), "print_d");
+    EXPECT_EQ(tables.charges.size(), 3);
+    clerk.closeWindow();
+    EXPECT_EQ(tables.charges.size(), 4);
+
+    clerk.alt('V');
+    clerk.alt('P');
+    clerk.acknowledge(accounting::texts::noBillToPrint);
+    clerk.alt('B');
+    EXPECT_EQ(plates(), QStringList{"B-1"});
+    EXPECT_TRUE(clerk.isShown("lbl_05"));
+    clerk.click("lbl_c1");
+    EXPECT_EQ(clerk.window(), "mainform");
+}
+
+TEST_F(ChargeLists, AllRowsAreSortedAndMarkedButNoneIsAdded)
+{
+    clerk.click("cmd_c3");
+    clerk.expectNothingClipped();
+    EXPECT_EQ(plates(), QStringList({"A-1", "B-1", "--------", "A-2"}));
+    EXPECT_EQ(clerk.text("txt4"), "1,500");
+    EXPECT_FALSE(clerk.isEnabled("cmdaa"));
+    clerk.click("cmdbb");
+    EXPECT_EQ(plates(), QStringList({"A-2", "--------", "A-1", "B-1"}));
+    EXPECT_EQ(clerk.text("txt_ac2"), "2");
+
+    clerk.clickCell("Grid1", 3, 0);
+    clerk.press(Qt::Key_Down);
+    clerk.alt('X');
+    EXPECT_EQ(charges(), QStringList({"*B-1||700", "A-2|2000|", "A-1|500|", "--------||300"}));
+    clerk.click("cmd_c3");
+    clerk.alt('M');
+    EXPECT_EQ(charges().size(), 3);
+}
+
+} // namespace
