@@ -154,9 +154,9 @@ void Box::contextMenuEvent(QContextMenuEvent *event)
         showEditMenu(this, event->globalPos(), [this] { insert({}); });
 }
 
-Box *figure(const QString &name, const Format &format, std::function<Value()> value)
+Box *figure(const QString &name, const Format &format, std::function<Value()> value, int width)
 {
-    auto *box = new Box(name, {.format = format, .isTabStop = false});
+    auto *box = new Box(name, {.format = format, .width = width, .isTabStop = false});
     if (value)
         onRefresh(box, [box, value = std::move(value)] { box->setValue(value()); });
     return box;

@@ -67,6 +67,6 @@ private:
 
 // A read-only box that Tab passes over, for a count or a sum: set by the screen, or asked for at every
 // refresh (so keep that cheap).
-Box *figure(const QString &name, const Format &format, std::function<Value()> value = {});
+Box *figure(const QString &name, const Format &format, std::function<Value()> value = {}, int width = 0);
 
 } // namespace forms

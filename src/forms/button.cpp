@@ -3,10 +3,14 @@
 #include "forms/form.h"
 #include "forms/look.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace forms {
 namespace {
 
 constexpr QLatin1String accessMark("\\<");
+constexpr int sideMargin = 9;
 
 } // namespace
 
@@ -48,14 +52,29 @@ void Button::refresh()
 
 QSize Button::sizeHint() const
 {
-    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-    return {std::max(text.width() + 18, 64), std::max(text.height() + 8, 28)};
+    const QSize caption =
+        fontMetrics().size(Qt::TextShowMnemonic, m_options.isMenuEntry ? text().trimmed() : text());
+    return {std::max(caption.width() + 2 * sideMargin, 64), std::max(caption.height() + 8, 28)};
 }
 
 void Button::paintEvent(QPaintEvent *event)
 {
-    QPushButton::paintEvent(event);
+    if (m_options.isMenuEntry)
+        paintAsMenuEntry();
+    else
+        QPushButton::paintEvent(event);
     paintFocusRing(this);
+}
+
+void Button::paintAsMenuEntry()
+{
+    QStyleOptionButton face;
+    initStyleOption(&face);
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButtonBevel, face);
+    painter.drawItemText(rect().adjusted(sideMargin, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, face.palette, isEnabled(),
+                         text().trimmed(), QPalette::ButtonText);
 }
 
 Button *idleButton(const QString &name, const QString &caption)

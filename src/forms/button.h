@@ -26,6 +26,7 @@ public:
         QString tip;
         Role role = Role::Plain;
         Ime ime = Ime::Unchanged;
+        bool isMenuEntry = false; // one of a column: the caption starts at the left, without blanks around it
     };
 
     Button(const QString &name, const QString &caption, Action action, Options options);
@@ -47,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintAsMenuEntry();
+
     Action m_action;
     Options m_options;
     int m_accessKey = -1;

@@ -66,6 +66,16 @@ Button *Dialog::closeButton(const QString &name, const QString &caption, Predica
                       {.enabled = std::move(enabled), .role = Button::Role::Cancel});
 }
 
+Button *Dialog::packButton(const QString &name, const QString &caption, store::Table &table,
+                           const store::Order &order)
+{
+    return new Button(name, caption, [this, &table, order] {
+        table.pack();
+        table.setOrder(order);
+        accept();
+    });
+}
+
 QWidget *Dialog::closing(QWidget *widget)
 {
     onMousePress(widget, [this] { accept(); });

@@ -7,7 +7,8 @@
 
 namespace store {
 class Table;
-}
+struct Order;
+} // namespace store
 
 namespace forms {
 
@@ -39,6 +40,9 @@ protected:
 
     Button *closeButton(const QString &name, const QString &caption = "\\<X 關閉",
                         Predicate enabled = always);
+    // Removes the table's marked records without a question, leaves it in that order and closes.
+    Button *packButton(const QString &name, const QString &caption, store::Table &table,
+                       const store::Order &order);
     // The same widget, which now closes the dialog when a mouse button is pressed on it.
     QWidget *closing(QWidget *widget);
 

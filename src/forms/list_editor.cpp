@@ -59,8 +59,7 @@ private:
         if (hasFixedRows())
             return row({stretch(), save, leave});
         return row({new Button("Cmd_app", "APP(按此鍵一次新增一筆記錄)", [this] { appendPlaceholder(); }),
-                    stretch(), save, new Button("cmdCan", "\\<X 關閉&重整", [this] { packAndClose(); }),
-                    leave});
+                    stretch(), save, packButton("cmdCan", "\\<X 關閉&重整", m_table, m_list.order), leave});
     }
 
     void appendPlaceholder()
@@ -76,12 +75,6 @@ private:
         m_table.store();
         tell(this, texts::storedAndSorted);
         activated();
-    }
-
-    void packAndClose()
-    {
-        m_table.pack();
-        accept();
     }
 
     const EditableList &m_list;
