@@ -47,7 +47,8 @@ ArchiveGrid::ArchiveGrid(QWidget *parent, TableSet &tables)
         grow(new Grid("Grid1", m_orders, {.columns = columns(), .hasMarks = true})),
         row({recordCounter(m_orders), stretch(),
              sortButtons(m_orders, {{"cmddd", "用歸檔日排序", archived_order::byArchiveDate}}), gap(18),
-             new Button("Command1", "\\<M 重整&關閉", [this] { packAndClose(); }), closeButton("cmdntend")}),
+             packButton("Command1", "\\<M 重整&關閉", m_orders, archived_order::byCheckIn),
+             closeButton("cmdntend")}),
     }));
 }
 
@@ -55,13 +56,6 @@ void ArchiveGrid::activated()
 {
     m_orders.setOrder(archived_order::byCheckIn);
     m_orders.last();
-}
-
-void ArchiveGrid::packAndClose()
-{
-    m_orders.pack();
-    m_orders.setOrder(archived_order::byCheckIn);
-    accept();
 }
 
 } // namespace accounting

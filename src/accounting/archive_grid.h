@@ -15,7 +15,6 @@ public:
 
 private:
     void activated() override;
-    void packAndClose();
 
     store::Table &m_orders;
 };

@@ -24,8 +24,10 @@ BusinessStatisticsDialog::BusinessStatisticsDialog(QWidget *parent, tables::Tabl
 
 QLayout *BusinessStatisticsDialog::makeFigures()
 {
+    constexpr int width = 12; // so that the sums of many years still line up
     const auto box = [](const char *name, const auto &value) {
-        return figure(name, Format::amount("99,999,999"), [&value] { return store::Decimal(value); });
+        const auto shown = [&value] { return store::Decimal(value); };
+        return figure(name, Format::amount("99,999,999"), shown, width);
     };
     const rules::BusinessStatistics &sums = m_statistics;
     return column({row({"進場車次共 :", box("txt_aa", sums.orderCount),

@@ -31,15 +31,6 @@ QLayout *hints(const char *onHyphens, const char *onEditing)
         {note(" 1 注意:在此視窗更改金額 \"流水帳\" 無法自動更新"), note(onHyphens), note(onEditing)}, 0);
 }
 
-Button *packButton(QDialog *list, store::Table &charges, const QString &caption)
-{
-    return new Button("cmdcan_1", caption, [list, &charges] {
-        charges.pack();
-        charges.setOrder(charge::byCompanyAndPlate);
-        list->accept();
-    });
-}
-
 } // namespace
 
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)
@@ -57,7 +48,8 @@ AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account
             " 3 可新增 ,可更改,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
         row({closing(noBillNotice(figures)), overpaidNotice(figures), stretch(),
              new Button("cmd_te", "用車號排序", [&charges] { charges.setOrder(charge::byCompanyAndPlate); }),
-             gap(18), packButton(this, charges, "重整&關閉"), closeButton("cmdCan")}),
+             gap(18), packButton("cmdcan_1", "重整&關閉", charges, charge::byCompanyAndPlate),
+             closeButton("cmdCan")}),
     }));
 }
 
@@ -78,7 +70,8 @@ AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
                           {"cmdbb", "用維修日排序", charge::byDate},
                           {"cmddd", "用歸檔日排序", charge::byEntryDate}},
                          0),
-             gap(18), packButton(this, charges, " \\<M重整&關閉"), closeButton("cmdCan")}),
+             gap(18), packButton("cmdcan_1", " \\<M重整&關閉", charges, charge::byCompanyAndPlate),
+             closeButton("cmdCan")}),
     }));
 }
 

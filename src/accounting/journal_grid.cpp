@@ -39,7 +39,7 @@ JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
         row({recordCounter(entries, Format::amount("999,999")), stretch(),
              new Button("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),
              new Button("Command1", "用登入日期排序", [this] { showNewest(journal::byEntryDate); }), gap(18),
-             new Button("cmdcan_1", "重整&關閉", [this] { packAndClose(); }), closeButton("cmdCan")}),
+             packButton("cmdcan_1", "重整&關閉", entries, journal::byDate), closeButton("cmdCan")}),
     }));
 }
 
@@ -64,13 +64,6 @@ void JournalGrid::showNewest(const store::Order &order)
 {
     m_tables.journal.setOrder(order);
     m_tables.journal.last();
-}
-
-void JournalGrid::packAndClose()
-{
-    m_tables.journal.pack();
-    m_tables.journal.setOrder(journal::byDate);
-    accept();
 }
 
 } // namespace accounting

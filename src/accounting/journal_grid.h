@@ -17,7 +17,6 @@ private:
     void activated() override;
     QLayout *makeTotals();
     void showNewest(const store::Order &order);
-    void packAndClose();
 
     tables::TableSet &m_tables;
     rules::JournalTotals m_totals; // as on opening: corrections in the grid do not reach them

@@ -52,11 +52,11 @@ QLayout *JournalPanel::makeBoxes()
     };
 
     m_date = bind.box("txtA_date", journal::date, {.width = boxWidth});
-    Box *code =
-        bind.box("txtPaid_no", journal::code, {.width = 6, .onFunctionKey = [this](Box &box, int key) {
-                                                   if (key == 2)
-                                                       pickCode(box);
-                                               }});
+    const auto pickCodeOnF2 = [this](Box &box, int key) {
+        if (key == 2)
+            pickCode(box);
+    };
+    Box *code = bind.box("txtPaid_no", journal::code, {.width = 6, .onFunctionKey = pickCodeOnF2});
     m_note = bind.box("txtNote", journal::note,
                       {.ime = Ime::On, .hasEditMenu = true, .onLeave = [this] { noteLeft(); }});
     m_balance = new Box(
@@ -120,8 +120,8 @@ void JournalPanel::amountLeft(const store::Number &amount)
 
 void JournalPanel::save()
 {
-    if (!attempt(
-            this, [this] { m_journal.store(); }, forms::texts::entryNotStored))
+    const Action storeEntry = [this] { m_journal.store(); };
+    if (!attempt(this, storeEntry, forms::texts::entryNotStored))
         return;
     tell(this, texts::entrySaved);
     end();

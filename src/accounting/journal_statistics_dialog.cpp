@@ -1,5 +1,6 @@
 #include "accounting/journal_statistics_dialog.h"
 
+#include "accounting/period_boxes.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "tables/journal.h"
@@ -55,15 +56,16 @@ QWidget *JournalStatisticsDialog::makeBlock(const CodeBlock &block)
         result->setAlignment(Qt::AlignCenter);
         return result;
     };
+    constexpr int amountWidth = 12; // so that the sums of many years still line up
     std::vector<Items> rows{{heading(block.heading), heading("金額"), {}, heading("筆數")}};
     for (int index = 0; index < CodeBlock::size; ++index) {
         const QString code = block.code(block.firstCode + index);
-        const auto tally = [this, code] { return m_statistics.byCode[code]; };
+        const auto amount = [this, code] { return m_statistics.byCode[code].amount; };
+        const auto count = [this, code] { return Decimal(m_statistics.byCode[code].count); };
         Box *text = figure("txt" + QString::number(block.firstCaptionBox + index), Format::text(14));
         text->setValue(rules::journalCodeCaption(m_tables, code));
-        rows.push_back(
-            {text, figure("txt" + code, Format::amount("99,999,999"), [=] { return tally().amount; }), "元",
-             figure("t" + code, Format::amount("99,999"), [=] { return Decimal(tally().count); })});
+        rows.push_back({text, figure("txt" + code, Format::amount("99,999,999"), amount, amountWidth), "元",
+                        figure("t" + code, Format::amount("99,999"), count)});
     }
     return group(column({fields(rows, 2), note(block.legend)}));
 }

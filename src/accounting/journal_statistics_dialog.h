@@ -1,6 +1,5 @@
 #pragma once
 
-#include "accounting/period_boxes.h"
 #include "forms/dialog.h"
 #include "rules/statistics.h"
 

@@ -22,25 +22,25 @@ namespace {
 struct Launcher {
     const char *name;
     const char *caption;
-    void (*open)(const Desk &) = nullptr; // without one, the button is never enabled
+    void (*open)(const LaunchContext &) = nullptr; // without one, the button is never enabled
 };
 
 template <typename Screen>
-void openScreen(const Desk &desk)
+void openScreen(const LaunchContext &context)
 {
-    Screen(desk.page, desk.tables).exec();
+    Screen(context.page, context.tables).exec();
 }
 
 // A screen whose default period goes by today's date. Twins are told which of the two they are.
 template <typename Screen, const auto &...variant>
-void openDated(const Desk &desk)
+void openDated(const LaunchContext &context)
 {
-    Screen(desk.page, desk.tables, desk.clock.today(), variant...).exec();
+    Screen(context.page, context.tables, context.clock.today(), variant...).exec();
 }
 
-void editSettings(const Desk &desk)
+void editSettings(const LaunchContext &context)
 {
-    desk.editSettings();
+    context.editSettings();
 }
 
 // Four to a group: archived orders, the journal, charge bills, and the rest.
@@ -66,23 +66,21 @@ constexpr std::array<Launcher, 16> launchers{{
     {"cmd_c12", "16 已歸檔的維修單 特殊更改         ", openScreen<SpecialChangePrompt>},
 }};
 
-Button *makeButton(const Launcher &launcher, const Desk &desk, const Predicate &enabled)
+Button *makeButton(const Launcher &launcher, const LaunchContext &context, const Predicate &enabled)
 {
-    Button *button = launcher.open ? new Button(launcher.name, launcher.caption,
-                                                [desk, open = launcher.open] { open(desk); }, {enabled})
-                                   : idleButton(launcher.name, launcher.caption);
-    button->setStyleSheet("text-align: left; padding-left: 6px");
-    return button;
+    const auto open = launcher.open;
+    return new Button(launcher.name, launcher.caption, [=] { open(context); },
+                      {.enabled = [=] { return open && enabled(); }, .isMenuEntry = true});
 }
 
 } // namespace
 
-QLayout *makeLaunchers(const Desk &desk, const Predicate &enabled)
+QLayout *makeLaunchers(const LaunchContext &context, const Predicate &enabled)
 {
     Items groups;
     Items buttons;
     for (const Launcher &launcher : launchers) {
-        buttons.emplace_back(makeButton(launcher, desk, enabled));
+        buttons.emplace_back(makeButton(launcher, context, enabled));
         if (buttons.size() == groupSize)
             groups.emplace_back(group(column(std::exchange(buttons, {}), 4)));
     }

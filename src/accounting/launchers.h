@@ -10,7 +10,7 @@ class QWidget;
 namespace accounting {
 
 // What a launcher has at hand to open its screen.
-struct Desk {
+struct LaunchContext {
     QWidget *page;
     tables::TableSet &tables;
     const rules::Clock &clock;
@@ -18,6 +18,6 @@ struct Desk {
 };
 
 // The sixteen numbered buttons of the accounting page.
-QLayout *makeLaunchers(const Desk &desk, const forms::Predicate &enabled);
+QLayout *makeLaunchers(const LaunchContext &context, const forms::Predicate &enabled);
 
 } // namespace accounting

@@ -13,12 +13,14 @@ namespace accounting {
 
 Lock::Lock(tables::TableSet &tables)
     : m_tables(tables)
-    , m_password(new Box(
-          "txtPano",
-          {.format = Format::secret(), .writable = always, .ime = Ime::Off, .width = 12, .onLeave = [this] {
-               m_mayTry = !m_password->isBlank();
-           }}))
 {
+    m_password = new Box("txtPano", {
+                                        .format = Format::secret(),
+                                        .writable = always,
+                                        .ime = Ime::Off,
+                                        .width = 12,
+                                        .onLeave = [this] { m_mayTry = !m_password->isBlank(); },
+                                    });
     auto *confirm = new Button("cmdok", "確  定", [this] { tryPassword(); },
                                {.enabled = [this] { return m_mayTry; }, .role = Button::Role::Confirm});
     QWidget *frame =

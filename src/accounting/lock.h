@@ -24,7 +24,7 @@ private:
     void tryPassword();
 
     tables::TableSet &m_tables;
-    forms::Box *m_password;
+    forms::Box *m_password = nullptr;
     bool m_isOpen = false;
     bool m_mayTry = false;
 };

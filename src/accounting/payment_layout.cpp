@@ -17,7 +17,7 @@ constexpr int textLimit = 100;
 
 Box *fixed(const char *name, const Format &format, const Value &value, int width = 0)
 {
-    auto *box = new Box(name, {.format = format, .width = width, .isTabStop = false});
+    Box *box = figure(name, format, {}, width);
     box->setValue(value);
     return box;
 }
@@ -72,10 +72,8 @@ QLayout *PaymentDialog::makeNotices()
 QLayout *PaymentDialog::makeEntry()
 {
     const auto amount = [this](const char *name, AmountKind kind) {
-        auto *box =
-            new Box(name, {.writable = always, .ime = Ime::Off, .width = boxWidth, .onLeave = [=, this] {
-                               amountLeft(kind);
-                           }});
+        const Action left = [this, kind] { amountLeft(kind); };
+        auto *box = new Box(name, {.writable = always, .ime = Ime::Off, .width = boxWidth, .onLeave = left});
         box->setAlignment(Qt::AlignRight);
         return m_amounts[kind] = box;
     };
@@ -85,14 +83,15 @@ QLayout *PaymentDialog::makeEntry()
                      {.format = Format::date(), .writable = always, .ime = Ime::Off, .width = boxWidth});
     m_date->setValue(m_today);
     m_invoice = new Box("txt_a23", {.format = Format::text(textLimit), .writable = always, .ime = Ime::Off});
-    m_method = new Box(
-        "txt_a12", {.format = Format::text(textLimit), .writable = always, .ime = Ime::On, .onLeave = [this] {
-                        methodLeft();
-                    }});
+    m_method = new Box("txt_a12", {
+                                      .format = Format::text(textLimit),
+                                      .writable = always,
+                                      .ime = Ime::On,
+                                      .onLeave = [this] { methodLeft(); },
+                                  });
     m_method->setValue(QString("簽帳入現金,支票日期,刷卡 "));
-    auto *remaining =
-        new Box("txt_a19", {.format = Format::amount(sumMask), .width = boxWidth, .isTabStop = false});
-    onRefresh(remaining, [=, this] { remaining->setValue(m_remainingDebt); });
+    const auto remainingDebt = [this] { return m_remainingDebt; };
+    Box *remaining = figure("txt_a19", Format::amount(sumMask), remainingDebt, boxWidth);
 
     // The method comes last, because leaving it ends the entry.
     return fields({{"入現金or支票日期:", m_date},

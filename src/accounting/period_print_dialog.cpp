@@ -1,6 +1,6 @@
 #include "accounting/period_print_dialog.h"
 
-#include "accounting/period_texts.h"
+#include "accounting/texts.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "reports/reports.h"

@@ -1,6 +1,6 @@
 #include "accounting/purge_dialog.h"
 
-#include "accounting/period_texts.h"
+#include "accounting/texts.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "rules/history.h"
@@ -19,14 +19,15 @@ rules::Period defaultPeriod(QDate today)
 
 } // namespace
 
-const PurgeDialog::Variant PurgeDialog::journal{.name = "del_b",
-                                                .title = "歷史流水帳--刪除",
-                                                .banner = "> 歷史流水帳--刪除 <",
-                                                .countCaption = "選擇要刪除的流水帳 共",
-                                                .explanation =
-                                                    "說明: 這個功能是刪除並移除已超過保存年限的流水帳資料",
-                                                .count = rules::countJournalEntries,
-                                                .purge = rules::purgeJournal};
+const PurgeDialog::Variant PurgeDialog::journal{
+    .name = "del_b",
+    .title = "歷史流水帳--刪除",
+    .banner = "> 歷史流水帳--刪除 <",
+    .countCaption = "選擇要刪除的流水帳 共",
+    .explanation = "說明: 這個功能是刪除並移除已超過保存年限的流水帳資料",
+    .count = rules::countJournalEntries,
+    .purge = rules::purgeJournal,
+};
 
 const PurgeDialog::Variant PurgeDialog::archivedOrders{
     .name = "del_a",
@@ -35,7 +36,8 @@ const PurgeDialog::Variant PurgeDialog::archivedOrders{
     .countCaption = "選擇要刪除的維修單 共",
     .explanation = "說明: 這個功能是刪除並移除已超過保存年限的維修單資料",
     .count = rules::countArchivedOrders,
-    .purge = rules::purgeArchivedOrders};
+    .purge = rules::purgeArchivedOrders,
+};
 
 PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant)
     : Dialog(parent, {.name = variant.name, .title = variant.title})

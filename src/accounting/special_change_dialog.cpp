@@ -1,13 +1,12 @@
 #include "accounting/special_change_dialog.h"
 
-#include "accounting/change_texts.h"
+#include "accounting/texts.h"
 #include "reports/reports.h"
 #include "rules/settlement.h"
 #include "rules/totals.h"
 
 using namespace forms;
 
-// What the screen does. How it looks is in special_change_layout.cpp.
 namespace accounting {
 
 SpecialChangeDialog::SpecialChangeDialog(QWidget *parent, tables::TableSet &tables, const QString &plate)

@@ -1,11 +1,12 @@
-#include "accounting/change_texts.h"
 #include "accounting/special_change_dialog.h"
+#include "accounting/texts.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/tab_order.h"
 #include "register/item_lines.h"
 #include "register/print_mode.h"
 
+// The boxes and buttons of the special change. What they do is in special_change_dialog.cpp.
 using namespace forms;
 using namespace tables;
 using registry::ItemLines;

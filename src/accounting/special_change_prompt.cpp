@@ -1,7 +1,7 @@
 #include "accounting/special_change_prompt.h"
 
-#include "accounting/change_texts.h"
 #include "accounting/special_change_dialog.h"
+#include "accounting/texts.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "rules/account.h"

@@ -2,7 +2,6 @@
 
 #include "forms/texts.h"
 
-// The messages of the accounting page and of the payment entry.
 namespace accounting::texts {
 
 using forms::Answer;
@@ -11,6 +10,8 @@ using forms::Icon;
 using forms::lines;
 using forms::Message;
 using forms::Question;
+
+// The page.
 
 inline const Message wrongPassword{Icon::Stop, "訊息視窗 ( 密碼錯誤 )", "*- - - - -密碼錯誤 !- - - - -*   "};
 
@@ -21,7 +22,9 @@ inline const Question abandonEntry{"訊息視窗 ( 放棄編輯 )", "*- - - - -�
 inline const Message noBillToPrint{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
                                    "*- - - - -此車沒有簽帳單資料- - - - -*"};
 
-// What the payment entry says on opening. A company's account and a single car's are told differently.
+// The payment entry.
+
+// What it says on opening. A company's account and a single car's are told differently.
 struct AccountWording {
     Message noBill;
     Question removeSettled;
@@ -67,5 +70,45 @@ inline const Message paymentSaved{Icon::None, "訊息視窗 (  簽 帳 入 金 �
 inline const Message notAnAmount{Icon::Stop, "訊息視窗 ( 金額錯誤 )",
                                  "金額只能輸入數字，例如 1500 或 1,500。"};
 inline const Message amountTooLarge{Icon::Stop, notAnAmount.title, "金額太大，無法存檔，請重新輸入。"};
+
+// The purges, and the prints that take a period.
+
+inline const Message purged{Icon::Information, "訊息視窗 ( 刪除,移除Pack完成 )",
+                            " *- - - - - 刪除,移除(Pack)完成  - - - - *  "};
+
+inline const Message noEntriesInPeriod{Icon::Stop, "訊息視窗-( 沒有收支資料 )",
+                                       "*- - - - -此日期區間沒有收支資料- - - - -*"};
+inline const Message noChargesInPeriod{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
+                                       "*- - - - -此日期區間沒有簽帳單資料- - - - -*"};
+
+inline const Message noHistory{Icon::None, "訊息視窗 ( 無 此 車 號 的 維 修 記 錄 )",
+                               "             無 此 車 號 的 維 修 記 錄              "};
+inline const Message noHistoryInPeriod{Icon::None, "訊息視窗 ( 找 不 到 記 錄  )",
+                                       "此 車 號 沒 有 此 區 間 的 維 修 記 錄          "};
+
+// The special change.
+
+inline const Message plateNotArchived{Icon::Stop, "訊息視窗 ( 無 此 車 號 )",
+                                      "      無 此 車 號                   "};
+inline const Message atOldestOrder{Icon::Exclamation, "訊息視窗 ( 第 一 筆 記 錄 )",
+                                   "        這 是 第 一 筆  !    "};
+
+inline const Message changeSaved{Icon::Exclamation, "訊息視窗 (存 檔 成 功)",
+                                 "     存 檔 成 功  !                "};
+inline const Question abandonChange{"訊息視窗 ( 放 棄 編 輯 )", "       是 否 放 棄 編 輯  ?              "};
+
+inline const Message unknownMark{Icon::Stop, "訊息視窗",
+                                 lines({"       買 單 輸 入 錯 誤  !           ", blanks(37),
+                                        "     簽 帳 或 溢 付 輸 入 - 減 號 , 付 完 輸 入 + 加 號       ",
+                                        blanks(37), "       不  可 以 空 白 或 其 它 字 元       "})};
+inline const Message paidButOwing{
+    Icon::Stop, "訊息視窗 ( 買單輸入錯誤 )",
+    lines({"          [ 簽帳,付完,未結 ] 妳 輸 入 + 加 號 表 示 付 完         ", blanks(97),
+           "         [ 尚欠款 ] 應 該 是  0 零, 可 能 是 金 額 錯 誤           ", blanks(97),
+           "          如 果 是 溢 付 , 請 輸 入 - 減 號 表 示 溢 付              ", ""})};
+inline const Message onAccountButPaid{
+    Icon::Stop, paidButOwing.title,
+    lines({"          [ 簽帳,付完,未結 ]妳 輸 入 - 減 號 表 示 簽 帳              ", blanks(102),
+           "          [ 尚欠款 ]不 應 該 是 0 零, 可 能 是 金 額 錯 誤             ", ""})};
 
 } // namespace accounting::texts

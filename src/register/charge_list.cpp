@@ -27,11 +27,6 @@ constexpr std::array<Wording, 3> wordings{{{"999", "99,999,999", "[應收金額"
                                            {"999", "9,999,999", "[應收金額", narrowFormula, ") ="},
                                            {"99,999", "9,999,999", "[應收款", wideFormula, ")="}}};
 
-Box *fixedFigure(const char *name, const char *mask, Decimal value)
-{
-    return figure(name, Format::number(mask), [value] { return value; });
-}
-
 } // namespace
 
 std::vector<GridColumn> chargeColumns(ChargeList list)
@@ -73,15 +68,14 @@ QLayout *chargeSources()
 QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures)
 {
     const Wording &wording = wordings.at(size_t(list));
-    const auto count = [&](const char *name, int value) {
-        return fixedFigure(name, wording.countMask, value);
+    // The accounting screens leave a 0 blank.
+    const auto format = list == ChargeList::Statement ? Format::number : Format::amount;
+    const auto fixed = [format](const char *name, const char *mask, Decimal value) {
+        return figure(name, format(mask), [value] { return value; });
     };
-    const auto sum = [&](const char *name, Decimal value) {
-        return fixedFigure(name, wording.sumMask, value);
-    };
-    const auto allowances = [&](const char *name) {
-        return fixedFigure(name, "9,999,999", figures.allowances);
-    };
+    const auto count = [&](const char *name, int value) { return fixed(name, wording.countMask, value); };
+    const auto sum = [&](const char *name, Decimal value) { return fixed(name, wording.sumMask, value); };
+    const auto allowances = [&](const char *name) { return fixed(name, "9,999,999", figures.allowances); };
     return column(
         {row({"[尚欠金額共", count("txt3", figures.billCount), "筆,合計", sum("txt5", figures.owed), "元]",
               stretch(), "[欠帳入金共", count("txt2", figures.paymentCount), "筆,合計",

@@ -1,5 +1,5 @@
-#include "accounting/period_texts.h"
-#include "accounting/unlocked_test.h"
+#include "accounting/accounting_test.h"
+#include "accounting/texts.h"
 #include "tables/charge.h"
 
 using namespace support;
@@ -8,7 +8,7 @@ namespace texts = accounting::texts;
 
 namespace {
 
-class ArchiveScreens : public UnlockedTest
+class ArchiveScreens : public AccountingTest
 {
 protected:
     void SetUp() override
@@ -25,7 +25,7 @@ protected:
                  {{order::settlementMark, "+"}, {order::total, "500"}, {order::received, "500"}});
         addOrder("d", "AB-1", "2025.12.25", "2026.12.21", {});
         addOrder("e", "ZZ-9", "2026.11.26", "2026.12.01", {{order::total, "90"}});
-        unlock();
+        startUnlocked();
     }
 
     void addOrder(const QString &letter, const QString &plate, const QString &checkedIn,

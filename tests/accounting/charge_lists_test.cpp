@@ -1,14 +1,15 @@
-#include "account_test.h"
+#include "accounting/account_panel_test.h"
 #include "accounting/texts.h"
 
 using namespace tables;
+namespace texts = accounting::texts;
 
 namespace {
 
 constexpr int plateColumn = 2;
 constexpr int owedColumn = 10;
 
-class ChargeLists : public AccountTest
+class ChargeLists : public AccountPanelTest
 {
 protected:
     void SetUp() override
@@ -56,9 +57,10 @@ TEST_F(ChargeLists, AnAccountOfPaymentsOnlyIsListedButNotPrinted)
 
     clerk.alt('V');
     clerk.alt('P');
-    clerk.acknowledge(accounting::texts::noBillToPrint);
+    clerk.acknowledge(texts::noBillToPrint);
     clerk.alt('B');
     EXPECT_EQ(plates(), QStringList{"B-1"});
+    EXPECT_EQ(shown({"txt3", "txt5", "txt2", "txt6", "txt7", "txt4"}), "||1|700||-700");
     EXPECT_TRUE(clerk.isShown("lbl_05"));
     clerk.click("lbl_c1");
     EXPECT_EQ(clerk.window(), "mainform");

@@ -1,5 +1,5 @@
-#include "accounting/period_texts.h"
-#include "accounting/unlocked_test.h"
+#include "accounting/accounting_test.h"
+#include "accounting/texts.h"
 #include "forms/texts.h"
 #include "tables/journal.h"
 
@@ -9,7 +9,7 @@ namespace texts = accounting::texts;
 
 namespace {
 
-class JournalScreens : public UnlockedTest
+class JournalScreens : public AccountingTest
 {
 protected:
     void SetUp() override
@@ -29,7 +29,7 @@ protected:
                                        {journal::note, letter}});
             ++letter.unicode();
         }
-        unlock();
+        startUnlocked();
     }
 
     QString listed() { return clerk.rows("Grid1", {7}).join(""); }

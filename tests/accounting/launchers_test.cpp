@@ -1,12 +1,12 @@
-#include "accounting/unlocked_test.h"
+#include "accounting/accounting_test.h"
 
 namespace {
 
-using Launchers = UnlockedTest;
+using Launchers = AccountingTest;
 
 TEST_F(Launchers, EachOpensItsScreenOnEmptyBooks)
 {
-    unlock();
+    startUnlocked();
     const std::vector<std::pair<QString, QString>> screens{
         {"cmd_c5", "inp_ac"},  {"cmd_c7", "del_a"},     {"cmd_c6", "inp_ap"}, {"cmd_c13", "inp_ap_x"},
         {"cmd_c1", "amtfm"},   {"cmd_c10", "amt_sum"},  {"cmd_c8", "del_b"},  {"cmd_c16", "amt_p"},

@@ -1,6 +1,6 @@
+#include "accounting/accounting_test.h"
 #include "accounting/texts.h"
 #include "forms/button.h"
-#include "support/window_test.h"
 #include "tables/journal.h"
 #include "tables/settings.h"
 
@@ -11,7 +11,7 @@ namespace texts = accounting::texts;
 
 namespace {
 
-class AccountingPage : public WindowTest
+class AccountingPage : public AccountingTest
 {
 protected:
     void SetUp() override
@@ -22,10 +22,8 @@ protected:
         addRecord(tables.journal, {{journal::date, "2026.12.01"}, {journal::income, "5000"}});
         tables.journal.setMarked(true);
         tables.journal.setOrder(journal::byDate);
-        start(3);
+        startLocked();
     }
-
-    void unlock() { clerk.fillIn("txtPano", "0000\n\n"); }
 
     QList<forms::Button *> buttons() const { return clerk.find("Page3")->findChildren<forms::Button *>(); }
 

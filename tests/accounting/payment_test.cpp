@@ -1,4 +1,4 @@
-#include "account_test.h"
+#include "accounting/account_panel_test.h"
 #include "accounting/texts.h"
 #include "rules/account.h"
 #include "rules/journal.h"
@@ -14,7 +14,7 @@ namespace texts = accounting::texts;
 
 namespace {
 
-class PaymentEntry : public AccountTest
+class PaymentEntry : public AccountPanelTest
 {
 protected:
     void openOnDebtOf3000()

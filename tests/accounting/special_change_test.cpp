@@ -1,5 +1,5 @@
-#include "accounting/change_texts.h"
-#include "accounting/unlocked_test.h"
+#include "accounting/accounting_test.h"
+#include "accounting/texts.h"
 #include "register/texts.h"
 #include "tables/order.h"
 #include "tables/settings.h"
@@ -13,7 +13,7 @@ namespace texts = accounting::texts;
 
 namespace {
 
-class SpecialChange : public UnlockedTest
+class SpecialChange : public AccountingTest
 {
 protected:
     void SetUp() override
@@ -32,7 +32,7 @@ protected:
         addRecord(tables.archivedOrders, {{order::plate, "AB-12"}, {order::checkedIn, "2026.12.20"}});
         addRecord(tables.archivedOrders,
                   {{order::plate, "AB-1"}, {order::checkedIn, "2026.03.01"}, {order::line(20).name, "雨刷"}});
-        unlock();
+        startUnlocked();
         clerk.click("cmd_c12");
     }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "accounting/accounting_test.h"
 #include "tables/charge.h"
-#include "unlocked_test.h"
 
 // A test at the open account panel. Company T01 has the cars; B-1 stands alone.
-class AccountTest : public UnlockedTest
+class AccountPanelTest : public AccountingTest
 {
 protected:
-    AccountTest()
+    AccountPanelTest()
     {
         using namespace tables::vehicle;
         support::addRecord(tables.vehicles, {{plate, "A-1"}, {companyCode, "T01"}, {owner, "大同貨運"}});
@@ -29,7 +29,7 @@ protected:
     // On A-1.
     void openPanel()
     {
-        unlock();
+        startUnlocked();
         clerk.click("cmd_3m");
         clerk.alt('F');
     }

@@ -2,14 +2,16 @@
 
 #include "support/window_test.h"
 
-// A test at the accounting page, behind its lock.
-class UnlockedTest : public support::WindowTest
+// A test at the accounting page.
+class AccountingTest : public support::WindowTest
 {
 protected:
-    void unlock()
+    void startLocked() { start(3); }
+    void unlock() { clerk.fillIn("txtPano", "0000\n\n"); }
+    void startUnlocked()
     {
-        start(3);
-        clerk.type("0000\n\n");
+        startLocked();
+        unlock();
     }
 
     // The texts of these boxes, joined by "|".
