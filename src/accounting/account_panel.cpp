@@ -4,6 +4,7 @@
 #include "accounting/payment_dialog.h"
 #include "accounting/texts.h"
 #include "forms/labels.h"
+#include "forms/tab_order.h"
 #include "register/history_viewer.h"
 #include "register/vehicle_boxes.h"
 #include "register/vehicle_grid.h"
@@ -21,8 +22,12 @@ AccountPanel::AccountPanel(TableSet &tables, const rules::Clock &clock, const Pr
     : m_tables(tables)
     , m_clock(clock)
 {
+    QWidget *boxes = panel(makeVehicle());
+    QWidget *commands = panel(makeCommands(mayOpen));
     setLayout(row({group(">  單一客戶(含同公司)的欠帳單.入金登錄.清單顯示.清單列印 < ",
-                         column({grow(makeVehicle()), makeCommands(mayOpen)}))}));
+                         column({grow(boxes), commands}))}));
+    // 開啟介面 has no access letter, so Tab reaches it before the boxes, which are only there to be read.
+    visitInOrder(this, controlsOf(commands) + controlsOf(boxes));
 }
 
 QLayout *AccountPanel::makeVehicle()

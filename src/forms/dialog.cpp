@@ -36,7 +36,12 @@ int Dialog::exec()
         resize(m_size);
     const auto announce = [this] { m_form->run([this] { shown(); }); };
     QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
-    return QDialog::exec();
+    const int result = QDialog::exec();
+    // When a dialog closes straight after its message box, the window manager may be about to hand the
+    // keyboard to it, and would then leave it with no window at all.
+    if (QWidget *opener = parentWidget())
+        opener->activateWindow();
+    return result;
 }
 
 void Dialog::done(int result)
