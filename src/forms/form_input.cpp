@@ -1,9 +1,9 @@
 #include "forms/box.h"
 #include "forms/button.h"
 #include "forms/form.h"
+#include "forms/keys.h"
 #include "forms/tab_order.h"
 
-#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace forms {
@@ -50,8 +50,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 bool Form::handleKey(const QKeyEvent &key)
 {
     const auto modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (modifiers == Qt::AltModifier)
-        return pressButton([&key](const Button &button) { return button.accessKey() == key.key(); });
+    if (modifiers == Qt::AltModifier) {
+        // A letter that no button answers would otherwise be typed over the text of the box.
+        return pressButton([&key](const Button &button) { return button.accessKey() == key.key(); })
+               || isCharacter(key);
+    }
     if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Space) {
         switchInputMethod(Ime::On);
         return true;

@@ -129,6 +129,9 @@ void Grid::refresh()
     } else {
         selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+    // After a sort another record may stand in the same row, which the clerk has scrolled away from.
+    if (std::exchange(m_shownRecord, m_table.recordNumber()) != m_table.recordNumber())
+        scrollTo(currentIndex());
     viewport()->update();
     verticalHeader()->viewport()->update();
 }

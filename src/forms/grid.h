@@ -77,6 +77,7 @@ private:
     GridModel *m_model;
     MaskedEdit *m_editor;
     int m_column = 1;
+    int m_shownRecord = 0;
 };
 
 } // namespace forms

@@ -1,24 +1,18 @@
 #include "forms/form.h"
 #include "forms/grid.h"
+#include "forms/keys.h"
 #include "forms/masked_edit.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace forms {
 namespace {
 
-bool isEnter(const QKeyEvent &key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 bool changesText(const QKeyEvent &key)
 {
-    const bool isCharacter = !key.text().isEmpty() && key.text().front().isPrint()
-                             && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    return isCharacter || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete
+    return (isCharacter(key) && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+           || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete
            || key.matches(QKeySequence::Paste);
 }
 
@@ -85,6 +79,9 @@ bool Grid::navigate(const QKeyEvent &key)
         return true;
     }
     case Qt::Key_Down:
+        // A key that is held down stops at the last row, or it would add blank rows by the dozen.
+        if (key.isAutoRepeat())
+            return go(row + 1, m_column);
         run([this] { goDown(); });
         return true;
     case Qt::Key_Return:

@@ -2,6 +2,7 @@
 
 #include "forms/edit_menu.h"
 #include "forms/form.h"
+#include "forms/keys.h"
 #include "forms/look.h"
 #include "forms/message.h"
 #include "store/big5.h"
@@ -104,8 +105,7 @@ QSize LongTextBox::minimumSizeHint() const
 
 void LongTextBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool isCharacter = !event->text().isEmpty() && event->text().front().isPrint();
-    const QString text = isCharacter && !isReadOnly() ? admitted(event->text()) : event->text();
+    const QString text = isCharacter(*event) && !isReadOnly() ? admitted(event->text()) : event->text();
     QKeyEvent key(event->type(), event->key(), event->modifiers(), text);
     QPlainTextEdit::keyPressEvent(&key);
     event->setAccepted(key.isAccepted());

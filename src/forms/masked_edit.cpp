@@ -1,10 +1,10 @@
 #include "forms/masked_edit.h"
 
 #include "forms/form.h"
+#include "forms/keys.h"
 #include "forms/texts.h"
 #include "store/big5.h"
 
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QValidator>
 
@@ -89,11 +89,10 @@ void MaskedEdit::keyPressEvent(QKeyEvent *event)
     const bool isDeleting =
         event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete || event == QKeySequence::Cut;
     const QString character = event->text();
-    const bool isCharacter = !character.isEmpty() && character.front().isPrint();
     const int editsBefore = m_edits;
     {
         const QScopedValueRollback deleting(m_isDeleting, isDeleting);
-        if (m_format.kind == Format::Kind::Date && isCharacter && character.front().isDigit())
+        if (m_format.kind == Format::Kind::Date && isCharacter(*event) && character.front().isDigit())
             selectDateDigitToOvertype();
         // Raised here rather than in check(), which would cost the undo history.
         QKeyEvent key(event->type(), event->key(), event->modifiers(),
@@ -101,7 +100,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(&key);
         event->setAccepted(key.isAccepted());
     }
-    if (isCharacter)
+    if (isCharacter(*event))
         reportIfFull(editsBefore);
 }
 

@@ -6,6 +6,10 @@
 #include "support/window_test.h"
 #include "tables/side_files.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
 using namespace forms;
 using namespace support;
 using namespace tables;
@@ -20,16 +24,18 @@ public:
     CardsDialog(QWidget *parent, store::Table &cards)
         : Dialog(parent, {.name = "cards"})
     {
-        setContent(column({new Grid("grid", cards,
-                                    {.columns = {{"姓名", card::name},
-                                                 {"電話", card::phone1, Format::digits("99-99999999")},
-                                                 {"建檔", card::created},
-                                                 {.header = "行業", .field = card::trade, .isReadOnly = true},
-                                                 {"關係", card::relation}},
-                                     .isEditable = true,
-                                     .hasMarks = true,
-                                     .appends = true}),
-                           row({recordCounter(cards), stretch(), closeButton("close")})}));
+        setContent(
+            column({new Grid("grid", cards,
+                             {.columns = {{"姓名", card::name},
+                                          {"電話", card::phone1, Format::digits("99-99999999")},
+                                          {"建檔", card::created},
+                                          {.header = "行業", .field = card::trade, .isReadOnly = true},
+                                          {"關係", card::relation}},
+                              .isEditable = true,
+                              .hasMarks = true,
+                              .appends = true}),
+                    row({recordCounter(cards), stretch(),
+                         sortButtons(cards, {{"sort", "排序", card::byTrade}}), closeButton("close")})}));
     }
 };
 
@@ -159,6 +165,32 @@ TEST_F(EditableGrid, DownOnTheLastRowAppendsAndKeepsTheNewRowInView)
     press({Qt::Key_Down, Qt::Key_Up});
     EXPECT_EQ(stored().mid(28), QStringList({"38", "39", ""}));
     EXPECT_EQ(shown().mid(0, 2), QStringList({"", "10"}));
+}
+
+TEST_F(EditableGrid, DownHeldOnStopsAtTheLastRow)
+{
+    show();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        onGuiThread([grid = view()] {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Down, {}, {}, true);
+            QCoreApplication::sendEvent(grid, &held);
+        });
+    }
+    EXPECT_EQ(view()->currentIndex().row(), 2);
+    EXPECT_EQ(shown(), QStringList({"Bob", "Dan", "Fay"}));
+}
+
+TEST_F(EditableGrid, ASortBringsItsFirstRowIntoView)
+{
+    QStringList names;
+    for (int number = 49; number >= 10; --number)
+        names << QString::number(number);
+    show(names);
+    QScrollBar *bar = view()->verticalScrollBar();
+    onGuiThread([bar] { bar->setValue(bar->maximum()); });
+    ASSERT_GT(bar->value(), 0);
+    clerk.click("sort");
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(EditableGrid, ARowThatCannotBeStoredStaysUntilItIsStoredOrGivenUp)

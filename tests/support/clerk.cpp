@@ -93,7 +93,11 @@ void Clerk::compose(const QString &text)
 void Clerk::press(Qt::Key code, Qt::KeyboardModifiers modifiers)
 {
     const QMap<Qt::Key, QString> texts{{Qt::Key_Space, " "}, {Qt::Key_Tab, "\t"}, {Qt::Key_Return, "\r"}};
-    key(code, modifiers, modifiers ? QString() : texts.value(code));
+    // As from a real keyboard, a letter comes with its text even under Alt.
+    if (modifiers == Qt::AltModifier && code >= Qt::Key_A && code <= Qt::Key_Z)
+        key(code, modifiers, QChar(code).toLower());
+    else
+        key(code, modifiers, modifiers ? QString() : texts.value(code));
 }
 
 void Clerk::paste(const QString &text)
