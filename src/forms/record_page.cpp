@@ -5,6 +5,7 @@
 #include "forms/prompt.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace forms {
 
@@ -159,7 +160,7 @@ void RecordPage::save()
 void RecordPage::cancel()
 {
     if (!ask(this, m_texts.abandon))
-        return;
+        return returnFocus(this);
     m_table.revert();
     if (m_mode == Mode::Adding)
         m_table.first();
@@ -184,8 +185,8 @@ void RecordPage::toggleMark()
     const bool wasMarked = m_table.current().isMarked();
     m_table.setMarked(!wasMarked);
     const auto store = [this] {
+        const auto beep = qScopeGuard(QApplication::beep);
         m_table.store();
-        QApplication::beep();
     };
     if (attempt(this, store, texts::markNotChanged(command)))
         tell(this, texts::markChanged(command));

@@ -15,7 +15,7 @@ namespace shell {
 
 SettingsEditor::SettingsEditor(QWidget *parent, TableSet &tables)
     : Dialog(parent,
-             {.name = "inp_pw", .title = "會計檔- ->更改密碼", .size = {960, 600}, .backdrop = "bk_4.bmp"})
+             {.name = "inp_pw", .title = "會計檔- ->更改密碼", .size = {960, 530}, .backdrop = "bk_4.bmp"})
     , m_tables(tables)
     , m_bind{tables.settings, [this] { return m_isEditing; }}
 {
@@ -127,7 +127,7 @@ void SettingsEditor::save()
 void SettingsEditor::cancel()
 {
     if (!ask(this, forms::texts::abandon))
-        return;
+        return returnFocus(this);
     m_tables.settings.revert();
     stopEditing();
 }

@@ -69,7 +69,8 @@ TEST_F(RegisterPage, WritingLocksTheRestOfTheWindowUntilItIsCancelled)
 
     clerk.alt('X');
     clerk.answer(texts::abandon, Answer::No);
-    EXPECT_EQ(clerk.text("txtMake"), "NISSAN");
+    EXPECT_EQ(clerk.text("txtMake"), "NISSAN") << "the letter of a disabled button is not typed";
+    EXPECT_EQ(clerk.focus(), "txtMake");
     clerk.alt('X');
     clerk.answer(texts::abandon, Answer::Yes);
     EXPECT_EQ(clerk.text("txtMake"), "Toyota");
