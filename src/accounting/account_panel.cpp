@@ -72,7 +72,7 @@ QLayout *AccountPanel::makeCommands(const Predicate &mayOpen)
                           isOpen),
               command(
                   "cmdFindb", " \\<J 查詢車籍", [this] { searchVehicle(this, m_tables); }, "查詢車籍資料"),
-              command("cmdBrow", "\\<N 瀏覽車籍", [this] { VehicleGrid(this, m_tables).exec(); })}),
+              command("cmdBrow", "\\<N 瀏覽車籍", [this] { browseVehicles(this, m_tables); })}),
          row({command("cmd_K", "\\<G 查維修記錄", showHistory),
               command("cmd_b", "\\<B 欠帳清單顯示",
                       [this] { AccountList(this, m_tables, account()).exec(); }),

@@ -1,9 +1,7 @@
 #include "cards/card_grid.h"
 
 #include "cards/phone_formats.h"
-#include "forms/grid.h"
-#include "forms/labels.h"
-#include "forms/table_buttons.h"
+#include "forms/table_browser.h"
 #include "tables/side_files.h"
 
 using namespace forms;
@@ -36,21 +34,20 @@ std::vector<GridColumn> columns()
 
 } // namespace
 
-CardGrid::CardGrid(QWidget *parent, store::Table &cards)
-    : Dialog(parent, {.name = "brow_g", .title = "名片檔- ->瀏覽", .size = {1000, 600}})
+void browseCards(QWidget *parent, tables::TableSet &tables)
 {
-    setContent(column({
-        closing(banner(">  名  片 (瀏改刪)  <")),
-        note(
-            "           不可新增 , 可更改, 可刪除(第二個小欄位點黑色表示刪除,執行 [重整] 後將從資料庫消除)  "),
-        grow(new Grid("Grid1", cards, {.columns = columns(), .isEditable = true, .hasMarks = true})),
-        row({recordCounter(cards), stretch(),
-             sortButtons(cards, {{"cmdaa", "用姓名排序", byName},
-                                 {"cmdbb", "用行業排序", byTrade},
-                                 {"cmdcc", "用關係排序", byRelation},
-                                 {"cmddd", "用地址排序", byAddress}}),
-             gap(18), closeButton("cmdCan")}),
-    }));
+    browseTable(
+        parent, tables.cards,
+        {.name = "brow_g",
+         .title = "名片檔- ->瀏覽",
+         .banner = ">  名  片 (瀏改刪)  <",
+         .instruction =
+             "           不可新增 , 可更改, 可刪除(第二個小欄位點黑色表示刪除,執行 [重整] 後將從資料庫消除)  ",
+         .columns = columns(),
+         .sorts = {{"cmdaa", "用姓名排序", byName},
+                   {"cmdbb", "用行業排序", byTrade},
+                   {"cmdcc", "用關係排序", byRelation},
+                   {"cmddd", "用地址排序", byAddress}}});
 }
 
 } // namespace cards

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "forms/dialog.h"
+#include "tables/table_set.h"
+
+class QWidget;
 
 namespace cards {
 
 // All business cards in one grid, to change, mark and sort them. It adds none and sets no dates.
-class CardGrid : public forms::Dialog
-{
-    Q_OBJECT
-
-public:
-    CardGrid(QWidget *parent, store::Table &cards);
-};
+void browseCards(QWidget *parent, tables::TableSet &tables);
 
 } // namespace cards

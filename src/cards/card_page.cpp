@@ -20,7 +20,7 @@ CardPage::CardPage(TableSet &tables, const rules::Clock &clock)
                 {card::created, card::updated}, clock)
 {
     const auto find = [this] { search(); };
-    const auto browse = [this] { CardGrid(this, table()).exec(); };
+    const auto browse = [this, &tables] { browseCards(this, tables); };
     layOut("   >> 5 名  片 檔  <<   ", row({grow(group(makeCard())), grow(makeIndex())}),
            {command("cmdFindb", "\\<J 查 詢", find, texts::searchTip),
             command("cmd_n", "\\<N 瀏覽", browse, texts::searchTip), idleButton("Command1", "\\<P 列印")},

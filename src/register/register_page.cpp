@@ -139,7 +139,7 @@ QLayout *RegisterPage::makeCommands()
     return row({editButtons(), stretch(), moveButtons(), stretch(),
                 command(
                     "cmdFindb", "查詢", [this] { searchVehicle(this, m_tables); }, "查詢車籍資料"),
-                command("cmdBrow", "瀏覽", [this] { VehicleGrid(this, m_tables).exec(); }),
+                command("cmdBrow", "瀏覽", [this] { browseVehicles(this, m_tables); }),
                 command("cmdNum", "更改車號", changePlate), command("cmd_K", "查維修記錄", showHistory)});
 }
 

@@ -1,8 +1,6 @@
 #include "register/vehicle_grid.h"
 
-#include "forms/grid.h"
-#include "forms/labels.h"
-#include "forms/table_buttons.h"
+#include "forms/table_browser.h"
 #include "tables/vehicle.h"
 
 using namespace forms;
@@ -40,21 +38,19 @@ std::vector<GridColumn> columns()
 
 } // namespace
 
-VehicleGrid::VehicleGrid(QWidget *parent, tables::TableSet &tables)
-    : Dialog(parent, {.name = "brow_b", .title = "車籍檔- ->瀏覽", .size = {1000, 600}})
+void browseVehicles(QWidget *parent, tables::TableSet &tables)
 {
-    store::Table &vehicles = tables.vehicles;
-    setContent(column({
-        closing(banner(">  車 籍 (瀏改刪)  <")),
-        note(
-            "  可更改(但車號不可更改), 不可新增 , 可刪除(第二個小欄位點黑色表示刪除,執行 [重整] 後將從資料庫消除)  "),
-        grow(new Grid("Grid1", vehicles, {.columns = columns(), .isEditable = true, .hasMarks = true})),
-        row({recordCounter(vehicles), stretch(),
-             sortButtons(vehicles, {{"cmdaa", "用內定(車號)排序", byPlate},
-                                    {"cmdbb", "用同公司&車號排序", byCompany},
-                                    {"cmdcc", "用車主排序", byOwner}}),
-             gap(18), closeButton("cmdCan")}),
-    }));
+    browseTable(
+        parent, tables.vehicles,
+        {.name = "brow_b",
+         .title = "車籍檔- ->瀏覽",
+         .banner = ">  車 籍 (瀏改刪)  <",
+         .instruction =
+             "  可更改(但車號不可更改), 不可新增 , 可刪除(第二個小欄位點黑色表示刪除,執行 [重整] 後將從資料庫消除)  ",
+         .columns = columns(),
+         .sorts = {{"cmdaa", "用內定(車號)排序", byPlate},
+                   {"cmdbb", "用同公司&車號排序", byCompany},
+                   {"cmdcc", "用車主排序", byOwner}}});
 }
 
 } // namespace registry
