@@ -34,7 +34,6 @@ public:
     // As last committed. A text comes as typed in a box of its own, without trailing blanks from a field.
     Value value() const;
     QString textValue() const { return std::get<QString>(value()); }
-    store::Decimal numberValue() const { return std::get<store::Decimal>(value()); }
     QDate dateValue() const { return std::get<QDate>(value()); }
     bool isBlank() const { return format().editable(value()).trimmed().isEmpty(); }
     void setValue(const Value &value);

@@ -81,6 +81,14 @@ QLabel *banner(const QString &text)
     return result;
 }
 
+QLabel *picture(const QString &file)
+{
+    auto *result = new QLabel;
+    result->setPixmap(QPixmap(":/image/" + file));
+    result->setAlignment(Qt::AlignCenter);
+    return result;
+}
+
 void onMousePress(QWidget *widget, Action action)
 {
     new PressWatcher(widget, std::move(action));

@@ -13,6 +13,7 @@ QLabel *note(const QString &text);    // small and quiet
 QLabel *wrapped(QLabel *label);       // for long ones
 QLabel *alert(const QString &text);   // red, for a state that needs attention
 QLabel *banner(const QString &text);  // the heading of a page or dialog
+QLabel *picture(const QString &file); // from image/, such as "ani_1.bmp"
 
 // A press of any mouse button on the widget leaves the current box and runs the action, as a cancel button.
 void onMousePress(QWidget *widget, Action action);

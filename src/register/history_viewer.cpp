@@ -64,7 +64,7 @@ QLayout *HistoryViewer::makeHeader()
                     span(m_bind.readOnly("txtMake", order::make), 3), "車主",
                     span(m_bind.readOnly("txtName", order::owner), 3)},
                    {"日期", m_bind.readOnly("txtDatee", order::checkedIn), "里程",
-                    row({m_bind.readOnly("txtKm", order::odometer, {.format = odometerFormat}),
+                    row({figure("txtKm", odometerFormat, [this] { return m_orders[order::odometer]; }),
                          m_bind.readOnly("txtKm_h", order::odometerUnit)}),
                     "技師",
                     grow(row({m_bind.readOnly("txtWorke", order::mechanic2), "~",

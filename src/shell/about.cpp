@@ -95,13 +95,9 @@ void showUsageNotes(QWidget *parent)
 
 void showAbout(QWidget *parent)
 {
-    auto *picture = new QLabel;
-    picture->setPixmap(QPixmap(":/image/ani_1.bmp"));
-    picture->setAlignment(Qt::AlignCenter);
-
     AboutScreen about(parent, "brow_a", "關於本系統");
     about.present(
-        column({stretch(), picture, banner("Tavrik 汽車維修管理系統"),
+        column({stretch(), picture("ani_1.bmp"), banner("Tavrik 汽車維修管理系統"),
                 row({stretch(), note("版本 " TAVRIK_VERSION), gap(12), note("For Win 7"), stretch()}),
                 stretch(),
                 group(column({"3 作業系統Windows 7 使用雷射印表機A4報表紙或列印3聯單的點陣机亦可",

@@ -28,24 +28,23 @@ WelcomePage::WelcomePage(tables::TableSet &tables)
     , m_tables(tables)
 {
     setBackdrop(this, "bk_1.bmp");
-    auto *picture = new QLabel;
-    picture->setPixmap(QPixmap(":/image/ani_1.bmp"));
 
     const auto show = [this] {
         m_isWhiteboardShown = true;
         sendFocus(m_text);
     };
-    auto *showButton = shownWhen(new Button("Cmd_c1", "口", show), [this] { return !m_isWhiteboardShown; });
+    m_showButton = shownWhen(new Button("Cmd_c1", "口", show), [this] { return !m_isWhiteboardShown; });
 
-    setContent(column({makeGreeting(),
-                       grow(row({gap(18), column({stretch(), picture, row({stretch(), showButton})}, 10),
-                                 gap(12), grow(makeWhiteboard()), gap(18)})),
-                       gap(12)}));
+    setContent(column(
+        {makeGreeting(),
+         grow(row({gap(18), column({stretch(), picture("ani_1.bmp"), row({stretch(), m_showButton})}, 10),
+                   gap(12), grow(makeWhiteboard()), gap(18)})),
+         gap(12)}));
 }
 
 void WelcomePage::picked()
 {
-    sendFocus(m_text);
+    sendFocus(m_isWhiteboardShown ? m_text : m_showButton);
     m_tables.memos.first();
 }
 
@@ -77,7 +76,10 @@ QWidget *WelcomePage::makeWhiteboard()
         {.writable = always, .hasEditMenu = true, .typesTabs = true, .write = [this](const QString &text) {
              rules::writeWhiteboard(m_tables, text);
          }});
-    auto *hideButton = new Button("Cmd_cccc", "-", [this] { m_isWhiteboardShown = false; });
+    auto *hideButton = new Button("Cmd_cccc", "-", [this] {
+        m_isWhiteboardShown = false;
+        sendFocus(m_showButton);
+    });
     auto *saveButton = new Button("Cmd_cc", "\\<S 自動存檔", [this] { save(); });
 
     QWidget *frame = group(column(

@@ -23,6 +23,7 @@ private:
     tables::TableSet &m_tables;
     bool m_isWhiteboardShown = true;
     QWidget *m_text = nullptr;
+    QWidget *m_showButton = nullptr;
 };
 
 } // namespace shell
