@@ -14,8 +14,11 @@ namespace registry {
 QLayout *printMode(store::Table &settings)
 {
     const auto hint = [&settings](const char *name, const char *mode, const char *text) {
-        return shownWhen(named(name, note(text)), [&settings, mode] {
-            return settings.hasCurrent() && settings[setting::printMode] == mode;
+        return shownWhen(named(name, note(text)), [&settings, mode, isShown = false]() mutable {
+            // A mode that has no words leaves the last ones standing.
+            if (const QString now = settings[setting::printMode]; now == "1" || now == "2" || now == "3")
+                isShown = now == mode;
+            return isShown;
         });
     };
     return row({note("列印模式:"),
