@@ -107,7 +107,7 @@ void Box::showValue()
     display(shown);
     if (differs && m_isEntered)
         selectAll();
-    if (differs && shape.isNumeric())
+    if (shape.isNumeric() && (differs || sizeHint().width() > width()))
         updateGeometry();
 }
 

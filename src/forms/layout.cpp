@@ -86,6 +86,12 @@ Item grow(Item item, int share)
     return item;
 }
 
+Item wide(QWidget *widget)
+{
+    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return grow(widget);
+}
+
 Item span(Item item, int columns)
 {
     item.columns = columns;

@@ -44,6 +44,7 @@ using Items = std::vector<Item>;
 Item stretch();
 Item gap(int pixels);
 Item grow(Item item, int share = 1); // takes the room that is left
+Item wide(QWidget *widget);          // likewise, for a box that would keep its own width
 Item span(Item item, int columns);   // in fields()
 
 inline constexpr int normalSpacing = 6;

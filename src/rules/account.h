@@ -26,7 +26,6 @@ struct AccountFigures {
     store::Decimal payments;
     store::Decimal allowances;
 
-    int rowCount() const { return billCount + paymentCount; }
     store::Decimal receivable() const { return owed - (payments + allowances); } // below 0 when overpaid
 };
 

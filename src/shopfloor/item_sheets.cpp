@@ -46,6 +46,20 @@ QLabel *signBehind(Column column, int line)
     }
 }
 
+// As narrow as the entries allow, so that the longest item name shows whole.
+int widthOf(Column column)
+{
+    switch (column) {
+    case Column::Supplier:
+        return 9;
+    case Column::Quantity:
+    case Column::Unit:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 QString tipOf(Column column, int line)
 {
     const bool isExplained = line == 1 || line > order::linesPerSheet;
@@ -105,6 +119,7 @@ ItemLines *ItemSheets::makeSheet(Sheet sheet)
          .customise = [this](Box::Options &box, Column column, int line) {
              addRules(box, column);
              box.tip = tipOf(column, line);
+             box.width = widthOf(column);
          }});
     return shownWhen(lines, m_desk.shows(sheet));
 }
@@ -112,7 +127,6 @@ ItemLines *ItemSheets::makeSheet(Sheet sheet)
 void ItemSheets::addRules(Box::Options &box, Column column) const
 {
     TableSet &tables = m_desk.tables;
-    box.width = 0; // no wider than the entry, which leaves the most room for the names
     switch (column) {
     case Column::Name:
         box.ime = Ime::On;

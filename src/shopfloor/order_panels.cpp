@@ -65,14 +65,12 @@ QWidget *taxPanel(const Desk &desk)
     const Format evenZero = Format::number("9,999,999");
     const Format unlessZero = Format::amount("9,999,999");
     const auto box = [&desk](const char *name, const store::Number &field, const Format &format) {
-        Box *figure = desk.result(name, field, format, 8);
-        figure->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        return grow(figure);
+        return wide(desk.result(name, field, format, 7));
     };
     QLabel *heading = named("Label70", note("外加        內含"));
     heading->setAlignment(Qt::AlignCenter);
     QFont spread = heading->font();
-    spread.setWordSpacing(6); // sets each word over its column
+    spread.setLetterSpacing(QFont::AbsoluteSpacing, 3); // sets each word over its column
     heading->setFont(spread);
     auto *rate =
         new Box("txtn005", desk.tables.settings, setting::taxRate,

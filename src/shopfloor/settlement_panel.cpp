@@ -18,12 +18,6 @@ namespace {
 // The boxes take the room that their captions leave, so that all end on one line.
 constexpr int leastWidth = 4;
 
-Item wide(Box *box)
-{
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return grow(box);
-}
-
 } // namespace
 
 SettlementPanel::SettlementPanel(const Desk &desk, QWidget *save, QWidget *cancel)
@@ -45,36 +39,32 @@ SettlementPanel::SettlementPanel(const Desk &desk, QWidget *save, QWidget *cance
 
     m_mark = bind.box("txtInman", order::settlementMark,
                       {.ime = Ime::Off,
+                       .width = 5,
                        .tip = "(簽帳輸入 - 減號)(付完輸入 + )(空白表示未結帳)",
                        .onLeave = [this] { leaveMark(); }});
     m_payDate = bind.box(
         "txtDate_3", order::payDate,
         {.ime = Ime::Off, .onEnter = [this] { enterPayDate(); }, .onLeave = [this] { leavePayDate(); }});
-    auto *taxMarker = new Box("txtnum_r", desk.orders(), order::taxMarker,
-                              {.writable = bind.writable, .tint = colour::readOnlyBox, .isTabStop = false});
+    auto *taxMarker = new Box(
+        "txtnum_r", desk.orders(), order::taxMarker,
+        {.writable = bind.writable, .width = leastWidth, .tint = colour::readOnlyBox, .isTabStop = false});
+    const Item discount = amount("txtNnt", order::discountPercent, "99", recomputing,
+                                 "不輸入或 0 表示沒有打折,打八折輸入80,八五折輸入85");
 
     setLayout(fields(
-        {{span(row({caption("> 買單清單 <"), stretch(), named("Label37", note("元"))}), 3)},
-         {"合計", span(result("txtNt", order::total, Format::amount("999,999,999")), 2)},
-         {span("-簽帳,+付完,未結", 2), wide(m_mark)},
-         {"買單日期", span(wide(m_payDate), 2)},
-         {" F2買單方式", span(makePayMethod(), 2)},
-         {"發票號碼",
-          span(wide(bind.box("Text25", order::invoice, {.ime = Ime::On, .width = leastWidth})), 2)},
-         {span("全單折扣%(85折=85)", 2), row({amount("txtNnt", order::discountPercent, "99", recomputing,
-                                                     "不輸入或 0 表示沒有打折,打八折輸入80,八五折輸入85"),
-                                              named("Label103", note("%"))},
-                                             2)},
-         {"現金折讓", span(amount("txtNtx_1", order::allowance, "99,999", recomputing), 2)},
+        {{span(row({caption("> 買單清單 <"), stretch(), named("Label37", note("元"))}), 2)},
+         {"合計", result("txtNt", order::total, Format::amount("999,999,999"))},
+         {span(row({stretch(), "-簽帳,+付完,未結", m_mark}), 2)},
+         {"買單日期", wide(m_payDate)},
+         {" F2買單方式", makePayMethod()},
+         {"發票號碼", wide(bind.box("Text25", order::invoice, {.ime = Ime::On, .width = leastWidth}))},
+         {span(row({"全單折扣%(85折=85)", row({discount, named("Label103", note("%"))}, 2)}), 2)},
+         {"現金折讓", amount("txtNtx_1", order::allowance, "99,999", recomputing)},
          {"營稅",
-          span(
-              row({taxMarker, amount("txtNtx_5", order::addedTax, "99,999", [this] { leaveAddedTax(); })}, 2),
-              2)},
-         {"已收或預收",
-          span(amount("txtIntt", order::received, "9,999,999", [this] { leaveReceived(); }), 2)},
-         {"本次尚欠款", span(result("txtInsm", order::owed, Format::amount("99,999,999")), 2)},
-         {"總尚欠款", span(result("txtNtx_2", open_order::totalOwed, Format::number("999,999,999")), 2)}},
-        4));
+          row({taxMarker, amount("txtNtx_5", order::addedTax, "99,999", [this] { leaveAddedTax(); })}, 2)},
+         {"已收或預收", amount("txtIntt", order::received, "9,999,999", [this] { leaveReceived(); })},
+         {"本次尚欠款", result("txtInsm", order::owed, Format::amount("99,999,999"))},
+         {"總尚欠款", result("txtNtx_2", open_order::totalOwed, Format::number("999,999,999"))}}));
 }
 
 // One box to look at and one to write in.

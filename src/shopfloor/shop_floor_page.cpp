@@ -16,7 +16,6 @@ namespace {
 using Self = ShopFloorPage;
 
 constexpr int panelSpacing = 4;
-constexpr int billWidth = 236;
 
 } // namespace
 
@@ -29,8 +28,7 @@ ShopFloorPage::ShopFloorPage(tables::TableSet &tables, const rules::Clock &clock
     m_settlement = new SettlementPanel(m_desk, m_save, m_cancel);
 
     QLayout *work = column({headerPanel(m_desk), grow(group(column({m_sheets})))}, panelSpacing);
-    QWidget *bill = panel(column({grow(group(column({m_settlement}))), taxPanel(m_desk)}, panelSpacing));
-    bill->setFixedWidth(billWidth);
+    QLayout *bill = column({grow(group(column({m_settlement}))), taxPanel(m_desk)}, panelSpacing);
     setContent(column({grow(row({grow(work), bill}, panelSpacing)), hintLines(m_desk), commands}, 3));
 
     // The last thing written leads straight to 存檔.

@@ -53,7 +53,7 @@ VehicleDetails::VehicleDetails(QWidget *parent, store::Table &vehicles, const QS
 {
     const Binder bind{vehicles};
     const auto box = [&bind](const char *name, const store::Field &field, const Format &format = {}) {
-        return grow(bind.box(name, field, {.format = format, .width = 15}));
+        return wide(bind.box(name, field, {.format = format, .width = 15}));
     };
     const auto line = [&bind](const char *name, const store::Field &field) {
         return span(bind.box(name, field), 5);

@@ -28,6 +28,24 @@ TEST_F(ItemEntry, LeavingAFactorShowsTheTotalsAndSavingNeverStoresOldOnes)
     EXPECT_EQ(rowsOf(onDisk().openOrders, {order::line(2).price, order::total}), QStringList({"700|3100"}));
 }
 
+TEST_F(ItemEntry, TheLongestEntriesOfALineShowWhole)
+{
+    addOrder("A", itemLines(12, "1"));
+    start(1);
+    clerk.alt('A');
+    clerk.type(QString("變速箱油封").repeated(5) + "PX-1350\n999.9");
+    clerk.switchToChinese();
+    clerk.type("公升999\n\n");
+    EXPECT_EQ(clerk.focus(), "txtAa2");
+
+    constexpr int margins = 7;
+    for (const char *name : {"txtAa1", "txtXaa1", "txtQty_1", "txtKaa1", "txtNta_1", "txtNtb_1"}) {
+        const QWidget *box = clerk.find(name);
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(clerk.text(name)) + margins) << name;
+    }
+    clerk.expectNothingClipped();
+}
+
 TEST_F(ItemEntry, TheSecondSheetNeedsAFullFirstOneAndClosesTheHeader)
 {
     addOrder("A", itemLines(11, "1"));
