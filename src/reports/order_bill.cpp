@@ -1,7 +1,6 @@
 #include "reports/order_sheet.h"
 #include "reports/reports.h"
 #include "rules/order_lines.h"
-#include "rules/totals.h"
 #include "tables/order.h"
 
 namespace reports {
@@ -18,9 +17,9 @@ Entry discountEntry(const Record &order)
     const Decimal percent = order[discountPercent];
     if (percent.isZero())
         return {"全單折扣", amountText(0)};
-    // What is charged is rounded, not what is taken off: only so does the bill add up at half a yuan.
-    const Decimal charged = (order[total] - rules::discountOf(order)).rounded();
-    return {"折扣 " + percent.toString() + "%", amountText(order[total] - charged)};
+    // Worked back from what is owed. That and the total are rounded apart, and the bill must add up.
+    const Decimal charged = order[owed] + order[received] + order[allowance] - order[addedTax];
+    return {"折扣 " + percent.toString() + "%", amountText(order[total].rounded() - charged.rounded())};
 }
 
 QString engineSizeText(const Record &order)
@@ -87,7 +86,8 @@ std::optional<Report> openOrderBill(const tables::TableSet &tables)
         phrase({order[open::model], captioned("年份", order[open::year]), engineSizeText(order)});
     Bill bill = billOf(order, tables, {{"型式", type, 2}});
     bill.balance.push_back({"前帳欠款", amountText(order[open::previousDebt])});
-    bill.balance.push_back({"總尚欠款", amountText(order[open::totalOwed])});
+    // The stored total is still 0 on an order that has only been checked in.
+    bill.balance.push_back({"總尚欠款", amountText(order[owed] + order[open::previousDebt])});
     return reportOf(std::move(bill), order, tables, u'A');
 }
 

@@ -1,4 +1,5 @@
 #include "reports/report_test.h"
+#include "rules/totals.h"
 #include "tables/order.h"
 
 using namespace tables;
@@ -43,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, BillTest,
 
 TEST_P(BillTest, ShowsTheOrderOnItsPaper)
 {
-    if (isOpen) {
+    if (isOpen)
         orders.set(open_order::previousDebt, 1200);
-        orders.set(open_order::totalOwed, 3545);
-    }
     const reports::Report report = bill();
     EXPECT_EQ(report.name, GetParam().name);
 
@@ -111,6 +110,17 @@ TEST_F(ReportTest, ALateLineIsBilledThoughLine13IsEmpty)
     const reports::Report report = reports::openOrderBill(tables).value();
     EXPECT_EQ(report.name, "Print_A_24_x");
     EXPECT_THAT(printed(report).text, Says(" 20 777 "));
+}
+
+TEST_F(ReportTest, ADiscountOnHalfAYuanStillAddsUp)
+{
+    const order::Line line = order::line(1);
+    support::addRecord(tables.openOrders,
+                       {{line.quantity, "0.5"}, {line.price, "201"}, {order::discountPercent, "50"}});
+    rules::saveOpenOrder(tables);
+    const Pdf pdf = printed(reports::openOrderBill(tables).value());
+    for (const char *words : {"合計 101 ", "50% 51 ", "本次尚欠款 50 "})
+        EXPECT_THAT(pdf.text, Says(words));
 }
 
 TEST_F(ReportTest, NoBillWithoutAnOrderOrAKnownPrintMode)
