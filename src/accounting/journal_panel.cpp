@@ -130,7 +130,7 @@ void JournalPanel::save()
 void JournalPanel::abandon()
 {
     if (!ask(this, texts::abandonEntry))
-        return;
+        return returnFocus(this);
     m_journal.revert();
     end();
 }

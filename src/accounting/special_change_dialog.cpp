@@ -87,7 +87,7 @@ void SpecialChangeDialog::save()
 void SpecialChangeDialog::cancel()
 {
     if (!ask(this, texts::abandonChange))
-        return;
+        return returnFocus(this);
     m_orders.revert();
     endEdit();
 }

@@ -121,6 +121,7 @@ TEST_F(SpecialChange, CancellingTakesBackWhatWasRecomputed)
 
     clerk.alt('X');
     clerk.answer(texts::abandonChange, Answer::No);
+    EXPECT_EQ(clerk.focus(), "txtAb1");
     EXPECT_TRUE(isWritable("txtAa1"));
     clerk.alt('X');
     clerk.answer(texts::abandonChange, Answer::Yes);
