@@ -25,11 +25,11 @@ constexpr std::array words{"AB-1\n",  "CD-2\n", "EF-3\n", "0000\n", "1\n",      
                            "1,000\n", "B001\n", "x",      " ",      "-5\n",     "999999999999"};
 constexpr std::array pastes{"許功蓋", "堃", "<b>&", "一二三四五六七八九十\n二行"};
 
-// Random keys and clicks, with the disk failing now and then. The same seed gives the same run.
-class HurriedClerk : public WindowTest, public testing::WithParamInterface<int>
+// Presses whatever is there, and must always find the way back to the idle main window.
+class HurriedClerk : public WindowTest
 {
 protected:
-    void SetUp() override
+    void fillBooks()
     {
         for (const char *plate : {"AB-1", "CD-2", "EF-3"}) {
             addRecord(tables.vehicles,
@@ -40,7 +40,6 @@ protected:
                       {{charge::plate, plate}, {charge::date, "2026.12.20"}, {charge::owed, "1500"}});
         }
         addRecord(tables.openOrders, {{order::plate, "AB-1"}, {order::checkedIn, "2026.12.26"}});
-        start();
     }
 
     template <typename List>
@@ -118,23 +117,87 @@ protected:
 
     bool isIdle() const { return clerk.window() == "mainform" && clerk.isEnabled("cmdexit"); }
 
-    QRandomGenerator random{quint32(GetParam())};
-};
+    bool returnToIdle()
+    {
+        for (int steps = 0; steps < 25 && !isIdle(); ++steps)
+            backOut();
+        return isIdle();
+    }
 
-TEST_P(HurriedClerk, NeverCrashesOrGetsStuckAndLeavesSoundFiles)
-{
-    for (int round = 0; round < rounds; ++round) {
-        const char tab = anyOf(std::string_view("111233333456788"));
+    void pickTab(char tab)
+    {
         clerk.alt(tab);
         if (tab == '3' && clerk.focus() == "txtPano")
             clerk.fillIn("txtPano", "0000\n\n");
+    }
+
+    void answerBoxes()
+    {
+        while (qobject_cast<QMessageBox *>(Clerk::topWindow()))
+            backOut();
+    }
+
+    // Presses each button that the screen at the end of this path offers, and goes on into new screens.
+    void pressEveryButton(char tab, const QStringList &path)
+    {
+        const auto walk = [this, tab](const QStringList &buttons) {
+            ASSERT_TRUE(returnToIdle()) << "stuck in " << clerk.window().toStdString();
+            pickTab(tab == '8' ? '7' : '8');
+            pickTab(tab);
+            answerBoxes();
+            for (const QString &button : buttons) {
+                if (Clerk::topWindow()->findChild<QWidget *>(button) && clerk.isShown(button))
+                    clerk.click(button);
+                answerBoxes();
+            }
+        };
+        walk(path);
+        QStringList buttons;
+        for (QWidget *control : forms::controlsOf(Clerk::topWindow())) {
+            if (control->inherits("QPushButton") && forms::canTakeFocus(control))
+                buttons << control->objectName();
+        }
+        for (const QString &button : buttons) {
+            walk(path + QStringList{button});
+            const QString screen =
+                clerk.window() == "mainform" && button == "cmd_3m" ? button : clerk.window();
+            if (screen != "mainform" && !isPreview() && !screensSeen.contains(screen)) {
+                screensSeen << screen;
+                clerk.expectNothingClipped();
+                pressEveryButton(tab, path + QStringList{button});
+            }
+        }
+    }
+
+    QStringList screensSeen;
+    QRandomGenerator random;
+};
+
+class Seeded : public HurriedClerk, public testing::WithParamInterface<quint32>
+{
+};
+
+TEST_F(HurriedClerk, EveryButtonOfANewFolderLeadsSomewhereAndBack)
+{
+    start();
+    for (const char tab : std::string_view("12345678"))
+        pressEveryButton(tab, {});
+    EXPECT_THAT(screensSeen, testing::IsSupersetOf({"input_g", "brow_b", "input_bb", "wkf12", "brow_a_c"}));
+}
+
+// Random keys and clicks, with the disk failing now and then. The same seed gives the same run.
+TEST_P(Seeded, NeverCrashesOrGetsStuckAndLeavesSoundFiles)
+{
+    random.seed(GetParam());
+    fillBooks();
+    start();
+    for (int round = 0; round < rounds; ++round) {
+        pickTab(anyOf(std::string_view("111233333456788")));
         disk.failWrites(random.bounded(6) == 0);
         for (int action = 0; action < actionsPerRound; ++action)
             doSomething();
 
-        for (int steps = 0; steps < 25 && !isIdle(); ++steps)
-            backOut();
-        ASSERT_TRUE(isIdle()) << "stuck in " << clerk.window().toStdString() << " in round " << round;
+        ASSERT_TRUE(returnToIdle()) << "stuck in " << clerk.window().toStdString() << " in round " << round;
         disk.failWrites(false);
     }
 
@@ -147,6 +210,6 @@ TEST_P(HurriedClerk, NeverCrashesOrGetsStuckAndLeavesSoundFiles)
     EXPECT_EQ(books(onDisk()), books(tables));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HurriedClerk, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(HurriedClerk, Seeded, testing::Range(1U, 9U));
 
 } // namespace
