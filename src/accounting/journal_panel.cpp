@@ -83,7 +83,7 @@ void JournalPanel::start()
 {
     const store::Decimal balance = rules::journalTotals(m_tables).balance();
     rules::beginJournalEntry(m_tables, m_clock.today());
-    m_entry.emplace();
+    m_entry = Entry();
     // Blank until the first entry; from then on a 0 shows.
     m_balance->setFormat(Format::number(balanceMask));
     m_balance->setValue(balance);
