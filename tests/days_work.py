@@ -3,56 +3,12 @@
 
 Usage: xvfb-run -a tests/days_work.py build/tavrik     (needs openbox, xdotool and python3-dbfread)
 """
-import os
-import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
+from clerk import MAIN, at_work, on, register_and_check_in
 from dbfread import DBF
-
-MAIN = "Tavrik 汽車維修管理系統(dido)"
-PATIENCE = 30  # seconds
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, encoding="utf-8").stdout.strip()
-
-
-def wait_until(condition, failure):
-    deadline = time.monotonic() + PATIENCE
-    while not condition():
-        if time.monotonic() > deadline:
-            sys.exit(failure())
-        time.sleep(0.05)
-
-
-def active_title():
-    return xdotool("getactivewindow", "getwindowname")
-
-
-def on(title, *keys):
-    """Waits for the window with these words in its title, then presses the keys; a "=" begins a text."""
-    wait_until(lambda: title.replace(" ", "") in active_title().replace(" ", ""),
-               lambda: f"Waited for the window {title!r}, but {active_title()!r} is in front.")
-    for key in keys:
-        if key.startswith("="):
-            xdotool("type", "--", key[1:].replace("\n", "\r"))
-        else:
-            xdotool("key", key)
-
-
-def register_and_check_in():
-    on(MAIN, "alt+2", "alt+a")
-    on("輸入", "=abc-123\n\n")
-    on(MAIN, "=TOYOTA ALTIS\nChen\n", "alt+s")
-    on("存檔成功", "Return")
-    on(MAIN, "alt+1")
-    on("現場沒有車號", "Return")
-    on(MAIN, "alt+l")
-    on("輸入", "=abc-123\n\n")
-    on("登記完成", "Return")
 
 
 def write_items():
@@ -84,11 +40,6 @@ def begin_payment():
     on("客戶簽帳入金", "=700\n\n\n\n\n")
 
 
-def leave():
-    on(MAIN, "alt+q")
-    on("離開程式", "Return")
-
-
 def check_books(folder):
     def expect(table, fields, rows):
         found = [tuple(row[field] for field in fields.split())
@@ -105,14 +56,8 @@ def check_books(folder):
 
 
 def main():
-    os.environ["LC_ALL"] = "C.UTF-8"
-    program = Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory() as folder:
-        processes = [subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
-        try:
-            wait_until(lambda: xdotool("get_num_desktops"), lambda: "The window manager did not start.")
-            processes.append(subprocess.Popen([program], cwd=folder))
-            on("建立資料庫", "Return")
+        with at_work([Path(sys.argv[1]).resolve()], folder):
             register_and_check_in()
             write_items()
             settle_on_account()
@@ -121,12 +66,6 @@ def main():
             begin_payment()
             on("客戶簽帳入金", "alt+s")
             on("簽帳入金完成", "Return")
-            leave()
-            if status := processes[-1].wait(PATIENCE):
-                sys.exit(f"The program ended with status {status}.")
-        finally:
-            for process in processes:
-                process.kill()
         check_books(Path(folder))
     print("A day's work: the books are right.")
 
