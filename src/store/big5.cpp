@@ -1,34 +1,76 @@
 #include "store/big5.h"
 
-#include "store/error.h"
-
-#include <QStringConverter>
+#include "store/big5_table.h"
 
 #include <algorithm>
 
 namespace store::big5 {
 namespace {
 
-// Not "CP950": that name gives another table, which lacks 碁, 銹, 裏, 恒 and ～.
-constexpr char encoding[] = "windows-950";
+// Plus a byte from 0x80 on: the private characters that Big5 itself leaves unused.
+constexpr char16_t strayBase = 0xF800;
 
-template <typename Converter>
-Converter converter()
+bool isStray(QChar c)
 {
-    Converter result(encoding);
-    if (!result.isValid())
-        throw Error("這部電腦缺少 Big5 (windows-950) 字碼表。");
-    return result;
+    return c.unicode() >= strayBase + 0x80 && c.unicode() <= strayBase + 0xFF;
 }
 
-size_t lengthOfCharacter(char firstByte)
+// Both ways; 0 where there is no counterpart.
+struct CodePage {
+    CodePage()
+    {
+        for (auto [code, text] : runs) {
+            for (const char16_t character : text)
+                code = add(code, character);
+        }
+        for (auto [code, first, last] : privateRuns) {
+            for (char16_t character = first; character <= last; ++character)
+                code = add(code, character);
+        }
+    }
+
+    // Gives the code that follows.
+    quint16 add(quint16 code, char16_t character)
+    {
+        characters[code] = character;
+        // Eight pieces of frames stand twice; Windows writes these four with their later code.
+        if (codes[character] == 0 && (code < 0xA2A4 || code > 0xA2A7))
+            codes[character] = code;
+        const int second = code & 0xFF;
+        return quint16(code - second + (second == 0x7E ? 0xA1 : second == 0xFE ? 0x140 : second + 1));
+    }
+
+    std::array<char16_t, 0x10000> characters{};
+    std::array<quint16, 0x10000> codes{};
+};
+
+const CodePage &codePage()
 {
-    return uchar(firstByte) >= 0x81 && uchar(firstByte) <= 0xFE ? 2 : 1;
+    static const CodePage page;
+    return page;
+}
+
+// The double-byte character that begins there, or 0.
+char16_t pairAt(std::string_view bytes, size_t at)
+{
+    const uchar first = uchar(bytes[at]);
+    return first > 0x80 && at + 1 < bytes.size() ? codePage().characters[first << 8 | uchar(bytes[at + 1])]
+                                                 : 0;
+}
+
+size_t lengthAt(std::string_view bytes, size_t at)
+{
+    return pairAt(bytes, at) ? 2 : 1;
 }
 
 int widthOf(QChar c)
 {
-    return c.unicode() < 0x80 ? 1 : 2;
+    return c.unicode() < 0x80 || isStray(c) ? 1 : 2;
+}
+
+bool isStorable(QChar c)
+{
+    return widthOf(c) == 1 || codePage().codes[c.unicode()] != 0;
 }
 
 char raised(char c)
@@ -39,7 +81,7 @@ char raised(char c)
 bool startsWith(std::string_view text, std::string_view key)
 {
     for (size_t at = 0; at < key.size();) {
-        const size_t length = lengthOfCharacter(key[at]);
+        const size_t length = lengthAt(key, at);
         if (length == 1 ? raised(text[at]) != raised(key[at]) : text.substr(at, 2) != key.substr(at, 2))
             return false;
         at += length;
@@ -51,31 +93,39 @@ bool startsWith(std::string_view text, std::string_view key)
 
 std::optional<QByteArray> encode(QStringView text)
 {
-    if (std::ranges::all_of(text, [](QChar c) { return widthOf(c) == 1; }))
-        return text.toLatin1();
-    // The converter substitutes or drops what it lacks; only the way back tells for sure.
-    const QByteArray bytes = converter<QStringEncoder>().encode(text);
-    return decode(view(bytes)) == text ? std::optional(bytes) : std::nullopt;
+    if (!std::ranges::all_of(text, isStorable))
+        return std::nullopt;
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const quint16 code = widthOf(c) == 1 ? c.cell() : codePage().codes[c.unicode()];
+        if (code > 0xFF)
+            bytes += char(code >> 8);
+        bytes += char(code);
+    }
+    // Half a character would swallow what has been typed behind it.
+    if (std::ranges::any_of(text, isStray) && decode(view(bytes)) != text)
+        return encode(text.toString().removeIf(isStray));
+    return bytes;
 }
 
 QString decode(std::string_view bytes)
 {
-    const QByteArrayView data(bytes.data(), qsizetype(bytes.size()));
-    if (std::ranges::all_of(bytes, [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(data);
-    return converter<QStringDecoder>().decode(data);
+    QString text;
+    text.reserve(qsizetype(bytes.size()));
+    for (size_t at = 0; at < bytes.size(); at += lengthAt(bytes, at)) {
+        const uchar byte = uchar(bytes[at]);
+        const char16_t pair = pairAt(bytes, at);
+        text += QChar(pair ? pair : byte < 0x80 ? byte : strayBase + byte);
+    }
+    return text;
 }
 
 QString firstUnstorable(QStringView text)
 {
-    if (encode(text))
+    const auto found = std::ranges::find_if_not(text, isStorable);
+    if (found == text.end())
         return {};
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QStringView character = text.mid(at, text[at].isHighSurrogate() ? 2 : 1);
-        if (!encode(character))
-            return character.toString();
-    }
-    return {};
+    return text.mid(found - text.begin(), found->isHighSurrogate() ? 2 : 1).toString();
 }
 
 int width(QStringView text)
@@ -98,8 +148,8 @@ std::string_view cut(std::string_view bytes, int positions)
 {
     const size_t limit = std::min(bytes.size(), size_t(positions));
     size_t length = 0;
-    while (length < limit && length + lengthOfCharacter(bytes[length]) <= limit)
-        length += lengthOfCharacter(bytes[length]);
+    while (length < limit && length + lengthAt(bytes, length) <= limit)
+        length += lengthAt(bytes, length);
     return bytes.substr(0, length);
 }
 
@@ -122,7 +172,7 @@ bool contains(std::string_view text, std::string_view key)
     if (text.find(first) == text.npos && (!isLetter || text.find(char(first - 'A' + 'a')) == text.npos))
         return false;
 
-    for (size_t at = 0; at + key.size() <= text.size(); at += lengthOfCharacter(text[at])) {
+    for (size_t at = 0; at + key.size() <= text.size(); at += lengthAt(text, at)) {
         if (raised(text[at]) == first && startsWith(text.substr(at), key))
             return true;
     }

@@ -8,9 +8,13 @@
 
 // Text as the tables hold it. Widths count bytes ("positions"); searching and cutting go by characters,
 // because the second byte of a Chinese character may look like a letter or a backslash.
+//
+// Old fields that were cut by bytes may end in half a character. Such a stray byte reads as a private
+// character of its own and is written back as the byte that it was, so a text stands for its exact bytes.
 namespace store::big5 {
 
-// Gives nothing when the text has a character that Big5 lacks.
+// Gives nothing when the text has a character that Big5 lacks. Stray bytes are left out if one would pair
+// with what follows it.
 std::optional<QByteArray> encode(QStringView text);
 QString decode(std::string_view bytes);
 
@@ -19,7 +23,7 @@ QString firstUnstorable(QStringView text);
 
 int width(QStringView text);
 
-// The longest beginning that fits and does not end in half a character.
+// The longest beginning that fits and cuts no character in half.
 QString cut(const QString &text, int positions);
 std::string_view cut(std::string_view bytes, int positions);
 

@@ -60,8 +60,7 @@ void Table::setText(const Field &field, const QString &text)
         return isBlank || date.isValid() ? setDate(field, date) : throw refuse(text, "不是日期");
     }
 
-    // Handing back what was read is no change. It must not grow the file of long texts, nor fail over old
-    // bytes that are no Big5.
+    // Handing back what was read is no change. It must not grow the file of long texts.
     if (hasCurrent() && !isNew() && holds(record(recordNumber()), field, text)) {
         return change([&](PendingRow &row) {
             row.longTexts.erase(target.offset);

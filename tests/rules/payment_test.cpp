@@ -1,6 +1,8 @@
 #include "rules/payment.h"
 
+#include "rules/shop_floor.h"
 #include "rules/typed_amount.h"
+#include "store/big5.h"
 #include "store/error.h"
 #include "support/books.h"
 #include "tables/charge.h"
@@ -129,6 +131,25 @@ TEST_F(Payments, ClearingBooksTheMoneyAndRemovesTheAccount)
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::text, journal::income}),
               QStringList{"B002|簽帳現入|5400"});
     EXPECT_EQ(debts(), QStringList({"|100", "9|", "|300"}));
+}
+
+TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
+{
+    const QString tatung = store::big5::decode("\xA4\x6A\xA6");
+    const QString tahua = store::big5::decode("\xA4\x6A\xB5");
+    addBill("B-1", tatung, "2500");
+    addBill("B-2", tatung, "2000");
+    addBill("C-1", tahua, "900");
+    addRecord(tables.vehicles, {{vehicle::plate, "B-1"}, {vehicle::companyCode, tatung}});
+
+    ASSERT_EQ(checkIn(tables, "B-1", clock.today()), CheckIn::Done);
+    const store::Record order = tables.openOrders.record(4);
+    EXPECT_EQ(order.bytes(order::companyCode), "\xA4\x6A\xA6");
+    EXPECT_EQ(order[open_order::previousDebt], 4500);
+
+    savePayment(tables, Account::of(order), part, clock.today());
+    EXPECT_EQ(shown(accountFigures(onDisk(), {"B-2", tatung})), "2 bills, 1 payments: 3400");
+    EXPECT_EQ(shown(accountFigures(onDisk(), {"C-1", tahua})), "1 bills, 0 payments: 900");
 }
 
 TEST_F(Payments, AFailureChangesNothing)
