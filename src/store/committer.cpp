@@ -7,24 +7,52 @@
 namespace store {
 namespace {
 
+using Kind = UndoStep::Kind;
+
+constexpr char firstSuffix[] = ".tavrik-first"; // of a file that has no predecessor
 constexpr char successorSuffix[] = ".tavrik-new";
 constexpr char predecessorSuffix[] = ".tavrik-old";
 constexpr qsizetype writeChunk = 1 << 20;
+constexpr qsizetype tellingHead = 32; // has a table's date and count of rows
+
+QString successorOf(const UndoStep &step)
+{
+    return step.file + (step.kind == Kind::Remove ? firstSuffix : successorSuffix);
+}
+
+// Successors and predecessors whose own file is missing, so that they may be its only copies.
+QStringList strandedAmong(const QStringList &files)
+{
+    QStringList stranded;
+    for (const QString &name : files) {
+        if ((name.endsWith(successorSuffix) || name.endsWith(predecessorSuffix))
+            && !files.contains(name.section(u'.', 0, -2), Qt::CaseInsensitive))
+            stranded << name;
+    }
+    return stranded;
+}
 
 } // namespace
 
-Committer::Committer(Disk &disk)
+Committer::Committer(Disk &disk, std::function<void(const QString &)> unmap)
     : m_disk(disk)
+    , m_unmap(std::move(unmap))
 {
 }
 
 void Committer::recover()
 {
     if (exists(undoFileName)) {
-        auto image = m_disk.load(undoFileName);
         // A torn undo file was never followed by a write to a table: there is nothing to take back.
-        m_unfinished = decodeUndo({image->bytes().data(), qsizetype(image->bytes().size())}).value_or(Undo());
-        image.reset();
+        m_unfinished = decodeUndo(m_disk.read(undoFileName, 0, m_disk.size(undoFileName))).value_or(Undo());
+        for (const UndoStep &step : *m_unfinished) {
+            if (!fitsItsFile(step)) {
+                throw Error(undoFileName,
+                            "這是上次存檔中斷時留下的復原檔，但它和現在的 " + step.file
+                                + " 對不上，所以沒有更動任何檔案。\n"
+                                  "如果剛把備份複製回來，請改把備份複製到一個空的資料夾，再從那裡啟動。");
+            }
+        }
         // After a mere kill it may still be only in the system's cache.
         m_disk.sync(undoFileName);
         m_disk.syncFolder();
@@ -34,21 +62,28 @@ void Committer::recover()
         // Its removal, too, may be only in the cache, and it must not return once the predecessors are gone.
         m_disk.syncFolder();
     }
+    if (const QStringList stranded = strandedAmong(m_disk.list()); !stranded.isEmpty()) {
+        throw Error(
+            stranded.join("、"),
+            "上次存檔中斷，資料表只剩下這些檔案，請不要刪除。\n"
+            "請先備份整個資料夾，再把檔名最後的 .tavrik-new 去掉 (沒有這種檔案時，改去掉 .tavrik-old)。");
+    }
     tidy();
 }
 
 void Committer::commit(const Batch &batch)
 {
-    if (m_unfinished)
-        takeBack();
+    Q_ASSERT(!m_unfinished);
     try {
+        Undo undo;
         for (const Batch::Rewrite &rewrite : batch.rewrites)
-            writeSuccessor(rewrite);
+            writeSuccessor(rewrite, undo.emplace_back(undoFor(rewrite)));
         // Or a crash could bring back the predecessor of an earlier rewrite and have it taken for this one's.
         if (!batch.rewrites.empty())
             m_disk.syncFolder();
+        for (const Batch::Update &update : batch.updates)
+            undo.push_back(undoFor(update));
 
-        const Undo undo = undoFor(batch);
         m_unfinished = Undo();
         m_disk.create(undoFileName);
         saveUndo(undo);
@@ -61,8 +96,7 @@ void Committer::commit(const Batch &batch)
         m_unfinished.reset();
     } catch (const Error &) {
         try {
-            if (m_unfinished)
-                takeBack();
+            takeBack();
         } catch (const Error &) {
             // The first failure is the one to report; m_unfinished keeps the second for later.
         }
@@ -74,8 +108,12 @@ void Committer::commit(const Batch &batch)
 void Committer::tidy()
 {
     try {
-        for (const QString &name : m_disk.list()) {
-            if (name.endsWith(successorSuffix) || (name.endsWith(predecessorSuffix) && !m_unfinished))
+        const QStringList files = m_disk.list();
+        const QStringList stranded = strandedAmong(files);
+        for (const QString &name : files) {
+            const bool isLeftOver = name.endsWith(firstSuffix) || name.endsWith(successorSuffix)
+                                    || (name.endsWith(predecessorSuffix) && !m_unfinished);
+            if (isLeftOver && !stranded.contains(name))
                 m_disk.remove(name);
         }
     } catch (const Error &) {
@@ -83,11 +121,37 @@ void Committer::tidy()
     }
 }
 
-void Committer::writeSuccessor(const Batch::Rewrite &rewrite)
+UndoStep Committer::undoFor(const Batch::Rewrite &rewrite)
+{
+    qint64 size = 0;
+    for (const QByteArrayView &piece : rewrite.pieces)
+        size += piece.size();
+    const QByteArray head = rewrite.pieces.front().first(tellingHead).toByteArray();
+    return {
+        exists(rewrite.file) ? Kind::BringBack : Kind::Remove, rewrite.file, size, size, {{0, head, head}}};
+}
+
+UndoStep Committer::undoFor(const Batch::Update &update)
+{
+    const qint64 size = m_disk.size(update.file);
+    UndoStep step{Kind::Restore, update.file, size, size};
+    for (const Patch &patch : update.patches) {
+        step.newSize = std::max(step.newSize, patch.offset + patch.bytes.size());
+        if (patch.offset < size) {
+            const QByteArray old = m_disk.read(update.file, patch.offset, patch.bytes.size());
+            step.overwrites.push_back({patch.offset, old, patch.bytes.first(old.size())});
+        }
+    }
+    return step;
+}
+
+void Committer::writeSuccessor(const Batch::Rewrite &rewrite, const UndoStep &step)
 {
     removeIfThere(rewrite.file + predecessorSuffix);
-    const QString name = rewrite.file + successorSuffix;
+    const QString name = successorOf(step);
     m_disk.create(name);
+    if (step.kind == Kind::BringBack)
+        m_disk.copyPermissions(rewrite.file, name);
 
     qint64 written = 0;
     QByteArray chunk;
@@ -100,26 +164,6 @@ void Committer::writeSuccessor(const Batch::Rewrite &rewrite)
         }
     }
     m_disk.sync(name);
-}
-
-Undo Committer::undoFor(const Batch &batch)
-{
-    Undo undo;
-    for (const Batch::Rewrite &rewrite : batch.rewrites)
-        undo.push_back(
-            {exists(rewrite.file) ? UndoStep::Kind::BringBack : UndoStep::Kind::Remove, rewrite.file});
-    for (const Batch::Update &update : batch.updates) {
-        const auto image = m_disk.load(update.file);
-        const QByteArrayView old(image->bytes().data(), qsizetype(image->bytes().size()));
-        UndoStep step{UndoStep::Kind::Restore, update.file, old.size()};
-        for (const Patch &patch : update.patches) {
-            const qint64 overlap = std::min<qint64>(patch.bytes.size(), old.size() - patch.offset);
-            if (overlap > 0)
-                step.oldBytes.push_back({patch.offset, old.sliced(patch.offset, overlap).toByteArray()});
-        }
-        undo.push_back(std::move(step));
-    }
-    return undo;
 }
 
 void Committer::saveUndo(const Undo &undo)
@@ -141,19 +185,42 @@ void Committer::apply(const Batch &batch, const Undo &undo)
     if (batch.rewrites.empty())
         return;
     for (const UndoStep &step : undo) {
-        if (step.kind == UndoStep::Kind::BringBack)
+        if (step.kind == Kind::BringBack)
             m_disk.rename(step.file, step.file + predecessorSuffix);
     }
     // Were only the second renaming to survive a crash, the old file would be lost.
     m_disk.syncFolder();
-    for (const Batch::Rewrite &rewrite : batch.rewrites)
-        m_disk.rename(rewrite.file + successorSuffix, rewrite.file);
+    for (const UndoStep &step : undo) {
+        if (step.kind != Kind::Restore)
+            m_disk.rename(successorOf(step), step.file);
+    }
     m_disk.syncFolder();
+}
+
+// Whether the file that this step would change is what the commit, cut off anywhere, can have left.
+bool Committer::fitsItsFile(const UndoStep &step)
+{
+    if (!exists(step.file))
+        return step.kind != Kind::Restore;
+    if (step.kind == Kind::BringBack && !exists(step.file + predecessorSuffix))
+        return true;
+    if (const qint64 size = m_disk.size(step.file); size < step.oldSize || size > step.newSize)
+        return false;
+    for (const Overwrite &place : step.overwrites) {
+        const QByteArray found = m_disk.read(step.file, place.offset, place.before.size());
+        for (qsizetype at = 0; at < found.size(); ++at) {
+            if (found[at] != place.before[at] && found[at] != place.after[at])
+                return false;
+        }
+    }
+    return true;
 }
 
 // Every step may be repeated, so a crash in here only means starting over.
 void Committer::takeBack()
 {
+    if (!m_unfinished)
+        return;
     if (!m_unfinished->empty()) {
         if (!m_undoIsSafe) {
             // One that is still there holds these very steps, and emptying it first could lose them.
@@ -174,20 +241,23 @@ void Committer::takeBack()
 void Committer::takeBack(const UndoStep &step)
 {
     switch (step.kind) {
-    case UndoStep::Kind::Restore:
+    case Kind::Restore:
         // Cut first: on a full disk that makes room.
-        m_disk.resize(step.file, step.oldSize);
-        for (const Patch &patch : step.oldBytes)
-            m_disk.write(step.file, patch.offset, patch.bytes);
+        if (m_disk.size(step.file) > step.oldSize) {
+            m_unmap(step.file);
+            m_disk.resize(step.file, step.oldSize);
+        }
+        for (const Overwrite &place : step.overwrites)
+            m_disk.write(step.file, place.offset, place.before);
         m_disk.sync(step.file);
         break;
-    case UndoStep::Kind::BringBack:
+    case Kind::BringBack:
         if (exists(step.file + predecessorSuffix)) {
             removeIfThere(step.file);
             m_disk.rename(step.file + predecessorSuffix, step.file);
         }
         break;
-    case UndoStep::Kind::Remove:
+    case Kind::Remove:
         removeIfThere(step.file);
         break;
     }

@@ -5,10 +5,16 @@
 
 #include <QByteArrayView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace store {
+
+struct Patch {
+    qint64 offset = 0;
+    QByteArray bytes;
+};
 
 // Changes of several files that must happen together or not at all.
 struct Batch {
@@ -30,29 +36,36 @@ struct Batch {
 class Committer
 {
 public:
-    explicit Committer(Disk &disk);
+    // `unmap` is called before a file is cut back, and must end every image of it.
+    Committer(Disk &disk, std::function<void(const QString &file)> unmap);
 
-    // Takes back a commit that an earlier run left unfinished. Call before reading any file.
+    // Takes back a commit that an earlier run left unfinished. Call before reading any file. Throws Error,
+    // and leaves the tables alone, when the folder is not as a crash can have left it.
     void recover();
 
     // On return the batch is on disk. Otherwise it throws Error and the files are as before; should even
-    // the taking back fail, the next commit or the next start finishes it first.
+    // the taking back fail, takeBack() or the next start finishes it.
     void commit(const Batch &batch);
+
+    // Call before putting a batch together: it may unmap what the batch would point into.
+    void takeBack();
 
     // Removes the files that rewrites leave behind. A failure is harmless, so none is reported.
     void tidy();
 
 private:
-    void writeSuccessor(const Batch::Rewrite &rewrite);
-    Undo undoFor(const Batch &batch);
+    UndoStep undoFor(const Batch::Rewrite &rewrite);
+    UndoStep undoFor(const Batch::Update &update);
+    void writeSuccessor(const Batch::Rewrite &rewrite, const UndoStep &step);
     void saveUndo(const Undo &undo);
     void apply(const Batch &batch, const Undo &undo);
-    void takeBack();
+    bool fitsItsFile(const UndoStep &step);
     void takeBack(const UndoStep &step);
     void removeIfThere(const QString &name);
     bool exists(const QString &name);
 
     Disk &m_disk;
+    std::function<void(const QString &)> m_unmap;
     std::optional<Undo> m_unfinished;
     bool m_undoIsSafe = false; // m_unfinished is known to be on disk, whole
 };

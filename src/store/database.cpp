@@ -16,7 +16,10 @@ bool canHold(const Column &column, const Field &field)
 
 Database::Database(Disk &disk)
     : m_disk(disk)
-    , m_committer(disk)
+    , m_committer(disk, [this](const QString &file) {
+        for (const auto &table : m_tables)
+            table->m_file->unmap(file);
+    })
 {
     disk.claim();
     m_committer.recover();
@@ -63,10 +66,7 @@ void Database::writeCopy(const QString &name, const Table &source, const std::ve
         }
         copy.append(row);
     }
-    Batch batch;
-    copy.addChangesTo(batch);
-    m_committer.commit(batch);
-    m_committer.tidy();
+    write({&copy});
 }
 
 void Database::storePendingRows()
@@ -93,19 +93,27 @@ void Database::commit()
         throw Error("其中一項寫入沒有完成，所以全部都沒有存檔。");
     if (m_depth == 1) {
         std::vector<TableFile *> changed;
-        Batch batch;
         for (const auto &table : m_tables) {
             if (table->m_file->hasChanges())
-                changed.emplace_back(table->m_file.get())->addChangesTo(batch);
+                changed.push_back(table->m_file.get());
         }
         if (!changed.empty())
-            m_committer.commit(batch);
-        for (TableFile *file : changed)
-            file->committed();
-        if (!batch.rewrites.empty())
-            m_committer.tidy();
+            write(changed);
     }
     --m_depth;
+}
+
+void Database::write(const std::vector<TableFile *> &files)
+{
+    m_committer.takeBack();
+    Batch batch;
+    for (TableFile *file : files)
+        file->addChangesTo(batch);
+    m_committer.commit(batch);
+    for (TableFile *file : files)
+        file->committed();
+    if (!batch.rewrites.empty())
+        m_committer.tidy();
 }
 
 void Database::rollBack()

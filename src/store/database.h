@@ -42,6 +42,7 @@ private:
 
     void begin();
     void commit();
+    void write(const std::vector<TableFile *> &files);
     void rollBack();
 
     Disk &m_disk;

@@ -5,16 +5,31 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace store {
 
-// A file's bytes in memory. They may be changed there without touching the file, and they stay valid when
-// the file is renamed or removed. Later writes to the file may or may not show in unchanged places.
+// A file's bytes in memory. They may be changed there without touching the file. Later writes to the file may
+// or may not show in unchanged places.
 class FileImage
 {
 public:
     virtual ~FileImage() = default;
     virtual std::span<char> bytes() = 0;
+};
+
+// An image that no longer needs its file.
+class CopiedImage : public FileImage
+{
+public:
+    explicit CopiedImage(std::span<const char> bytes)
+        : m_bytes(bytes.begin(), bytes.end())
+    {
+    }
+    std::span<char> bytes() override { return m_bytes; }
+
+private:
+    std::vector<char> m_bytes;
 };
 
 // The files of one folder. All file access of the store passes through here, so that tests can fail or cut
@@ -32,10 +47,14 @@ public:
 
     virtual QStringList list() = 0;
 
-    // Also fails when the file could not be written later on.
+    // Maps the file. While the image lives, the file may be written and renamed, but Windows lets nobody
+    // resize or remove it. Also fails when the file could not be written later on.
     virtual std::unique_ptr<FileImage> load(const QString &name) = 0;
+    virtual qint64 size(const QString &name) = 0;
+    virtual QByteArray read(const QString &name, qint64 offset, qint64 length) = 0; // fewer at the file's end
 
     virtual void create(const QString &name) = 0; // empty, whatever it held
+    virtual void copyPermissions(const QString &from, const QString &to) = 0;
     virtual void write(const QString &name, qint64 offset, QByteArrayView bytes) = 0;
     virtual void resize(const QString &name, qint64 size) = 0;
     virtual void sync(const QString &name) = 0;

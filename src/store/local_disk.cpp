@@ -4,13 +4,31 @@
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <filesystem>
+#include <functional>
 
 namespace store {
 namespace {
 
-constexpr auto forUpdate = QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
+// Whether it succeeded within about a second and a half.
+bool retried(const std::function<bool()> &operation)
+{
+    constexpr unsigned long retries = 10;
+    constexpr unsigned long milliseconds = 25;
+    for (unsigned long retry = 1; !operation(); ++retry) {
+        if (retry > retries)
+            return false;
+        QThread::msleep(retry * milliseconds);
+    }
+    return true;
+}
+
+[[noreturn]] void failReading(const QString &name, const QString &cause)
+{
+    throw Error(name, "無法讀取 (" + cause + ")。");
+}
 
 [[noreturn]] void failWriting(const QString &name, const QString &cause)
 {
@@ -45,39 +63,59 @@ QStringList LocalDisk::list()
 
 std::unique_ptr<FileImage> LocalDisk::load(const QString &name)
 {
-    if (QFile file(m_folder.filePath(name)); !file.open(forUpdate))
-        throw Error(name, "無法開啟供讀寫 (" + file.errorString() + ")。");
-    auto image = platform::mapFile(m_folder.filePath(name));
+    // A pack would put a plain file in the link's place, and leave the real one behind.
+    if (QFileInfo(m_folder, name).isSymbolicLink())
+        throw Error(name, "這是連結，不是檔案。請把它所指的檔案放進這個資料夾來代替它。");
+    const auto writable = open(name);
+    auto image = platform::mapFile(writable->fileName());
     if (!image)
-        throw Error(name, "無法讀取 (" + platform::lastError() + ")。");
+        failReading(name, platform::lastError());
     return image;
+}
+
+qint64 LocalDisk::size(const QString &name)
+{
+    return open(name)->size();
+}
+
+QByteArray LocalDisk::read(const QString &name, qint64 offset, qint64 length)
+{
+    const auto file = open(name);
+    QByteArray bytes(std::max<qint64>(0, std::min(length, file->size() - offset)), '\0');
+    if (!file->seek(offset) || file->read(bytes.data(), bytes.size()) != bytes.size())
+        failReading(name, file->errorString());
+    return bytes;
 }
 
 void LocalDisk::create(const QString &name)
 {
-    if (QFile file(m_folder.filePath(name)); !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        failWriting(name, file.errorString());
+    open(name, QIODevice::Truncate);
+}
+
+void LocalDisk::copyPermissions(const QString &from, const QString &to)
+{
+    // Some file systems give all files the same, and refuse to set even those.
+    const auto permissions = open(from)->permissions();
+    if (const auto file = open(to); file->permissions() != permissions && !file->setPermissions(permissions))
+        failWriting(to, file->errorString());
 }
 
 void LocalDisk::write(const QString &name, qint64 offset, QByteArrayView bytes)
 {
-    QFile file(m_folder.filePath(name));
-    if (!file.open(forUpdate) || !file.seek(offset) || file.write(bytes.data(), bytes.size()) != bytes.size())
-        failWriting(name, file.error() == QFile::NoError ? platform::lastError() : file.errorString());
+    const auto file = open(name);
+    if (!file->seek(offset) || file->write(bytes.data(), bytes.size()) != bytes.size())
+        failWriting(name, file->error() == QFile::NoError ? platform::lastError() : file->errorString());
 }
 
 void LocalDisk::resize(const QString &name, qint64 size)
 {
-    if (QFile file(m_folder.filePath(name)); !file.open(forUpdate) || !file.resize(size))
-        failWriting(name, file.errorString());
+    if (const auto file = open(name); !retried([&] { return file->resize(size); }))
+        failWriting(name, file->errorString());
 }
 
 void LocalDisk::sync(const QString &name)
 {
-    QFile file(m_folder.filePath(name));
-    if (!file.open(forUpdate))
-        failWriting(name, file.errorString());
-    if (!platform::syncFile(file))
+    if (const auto file = open(name); !platform::syncFile(*file))
         failWriting(name, platform::lastError());
 }
 
@@ -85,15 +123,20 @@ void LocalDisk::rename(const QString &from, const QString &to)
 {
     // Not QFile::rename(): when refused, it copies and deletes instead, which a crash can leave half done.
     std::error_code error;
-    std::filesystem::rename(QFileInfo(m_folder, from).filesystemFilePath(),
-                            QFileInfo(m_folder, to).filesystemFilePath(), error);
-    if (error)
+    const auto renamed = [&] {
+        std::filesystem::rename(QFileInfo(m_folder, from).filesystemFilePath(),
+                                QFileInfo(m_folder, to).filesystemFilePath(), error);
+        return !error;
+    };
+    if (!retried(renamed))
         failWriting(from, QString::fromLocal8Bit(error.message().c_str()));
 }
 
 void LocalDisk::remove(const QString &name)
 {
-    if (QFile file(m_folder.filePath(name)); !file.remove())
+    // On Windows, a file that was removed before stays listed until the last program has let go of it.
+    if (QFile file(m_folder.filePath(name));
+        !retried([&] { return file.remove() || !list().contains(name); }))
         failWriting(name, file.errorString());
 }
 
@@ -101,6 +144,14 @@ void LocalDisk::syncFolder()
 {
     if (!platform::syncFolder(m_folder.path()))
         failWriting(shownPath(), platform::lastError());
+}
+
+std::unique_ptr<QFile> LocalDisk::open(const QString &name, QIODevice::OpenMode mode) const
+{
+    auto file = std::make_unique<QFile>(m_folder.filePath(name));
+    if (!retried([&] { return file->open(mode | QIODevice::ReadWrite | QIODevice::Unbuffered); }))
+        throw Error(name, "無法開啟供讀寫 (" + file->errorString() + ")。");
+    return file;
 }
 
 QString LocalDisk::shownPath() const

@@ -7,7 +7,7 @@
 
 namespace store {
 
-// A real folder.
+// A real folder. A file that another program holds, as virus scanners do for a moment, is waited for briefly.
 class LocalDisk : public Disk
 {
 public:
@@ -16,7 +16,10 @@ public:
     void claim() override;
     QStringList list() override;
     std::unique_ptr<FileImage> load(const QString &name) override;
+    qint64 size(const QString &name) override;
+    QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
+    void copyPermissions(const QString &from, const QString &to) override;
     void write(const QString &name, qint64 offset, QByteArrayView bytes) override;
     void resize(const QString &name, qint64 size) override;
     void sync(const QString &name) override;
@@ -25,6 +28,8 @@ public:
     void syncFolder() override;
 
 private:
+    std::unique_ptr<QFile> open(const QString &name,
+                                QIODevice::OpenMode mode = QIODevice::ExistingOnly) const;
     QString shownPath() const;
 
     QDir m_folder;

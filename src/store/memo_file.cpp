@@ -101,4 +101,10 @@ void MemoFile::rollBack()
     m_tail.truncate(isNew() ? headerSize : m_committedTail);
 }
 
+void MemoFile::unmap(const QString &file)
+{
+    if (file == m_fileName && m_image)
+        m_image = std::make_unique<CopiedImage>(m_image->bytes());
+}
+
 } // namespace store

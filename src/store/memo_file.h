@@ -27,6 +27,7 @@ public:
     void addChangesTo(Batch &batch);
     void committed();
     void rollBack();
+    void unmap(const QString &file); // as TableFile::unmap()
 
 private:
     bool isNew() const { return !m_image && m_committedTail == 0; }

@@ -146,14 +146,38 @@ void TableFile::committed()
 {
     if (m_memos)
         m_memos->committed();
-    if (std::exchange(m_before, std::nullopt)->header) {
+    if (std::exchange(m_before, std::nullopt)->header || m_isImageCopied) {
         try {
             m_image = m_disk.load(m_fileName);
+            m_isImageCopied = false;
             findRowsInImage();
         } catch (const Error &) {
             // The rows in memory equal the new file; loading it only serves to let go of the old one.
+            unmap(m_fileName);
         }
     }
+}
+
+void TableFile::unmap(const QString &file)
+{
+    if (m_memos)
+        m_memos->unmap(file);
+    if (file != m_fileName || !m_image || m_isImageCopied)
+        return;
+
+    const std::span<char> mapped = m_image->bytes();
+    auto copy = std::make_unique<CopiedImage>(mapped);
+    const auto moveOver = [&](std::vector<char *> &rows) {
+        for (char *&row : rows) {
+            if (!std::less()(row, mapped.data()) && std::less()(row, mapped.data() + mapped.size()))
+                row = copy->bytes().data() + (row - mapped.data());
+        }
+    };
+    moveOver(m_rows);
+    if (m_before)
+        moveOver(m_before->rows);
+    m_image = std::move(copy);
+    m_isImageCopied = true;
 }
 
 void TableFile::rollBack()

@@ -41,6 +41,9 @@ public:
     void committed();
     void rollBack();
 
+    // If that is one of its files, goes on with a copy in memory. This reads the whole file.
+    void unmap(const QString &file);
+
 private:
     // What rollBack() needs.
     struct Before {
@@ -62,6 +65,7 @@ private:
     Disk &m_disk;
     QString m_fileName;
     std::unique_ptr<FileImage> m_image;
+    bool m_isImageCopied = false; // until the next commit has mapped the file again
     TableHeader m_header;
     std::optional<MemoFile> m_memos;
     std::vector<char *> m_rows;        // each lies in m_image or m_ownRows

@@ -10,7 +10,7 @@
 namespace store {
 namespace {
 
-constexpr quint32 signature = 0x54565531; // "TVU1"
+constexpr quint32 signature = 0x54565532; // "TVU2"
 constexpr auto checksum = QCryptographicHash::Sha256;
 
 bool isTableFile(const QString &name)
@@ -29,9 +29,9 @@ QByteArray encodeUndo(const Undo &undo)
     out.setVersion(QDataStream::Qt_6_0);
     out << signature;
     for (const UndoStep &step : undo) {
-        out << step.kind << step.file << step.oldSize << quint32(step.oldBytes.size());
-        for (const Patch &patch : step.oldBytes)
-            out << patch.offset << patch.bytes;
+        out << step.kind << step.file << step.oldSize << step.newSize << quint32(step.overwrites.size());
+        for (const Overwrite &place : step.overwrites)
+            out << place.offset << place.before << place.after;
     }
     return bytes + QCryptographicHash::hash(bytes, checksum);
 }
@@ -55,13 +55,14 @@ std::optional<Undo> decodeUndo(const QByteArray &bytes)
     Undo undo;
     while (!in.atEnd()) {
         UndoStep &step = undo.emplace_back();
-        quint32 patches = 0;
-        in >> step.kind >> step.file >> step.oldSize >> patches;
+        quint32 places = 0;
+        in >> step.kind >> step.file >> step.oldSize >> step.newSize >> places;
         require(step.kind <= UndoStep::Kind::Remove && isTableFile(step.file) && step.oldSize >= 0);
-        for (; patches > 0; --patches) {
-            Patch &patch = step.oldBytes.emplace_back();
-            in >> patch.offset >> patch.bytes;
-            require(patch.offset >= 0 && patch.offset <= step.oldSize - patch.bytes.size());
+        for (; places > 0; --places) {
+            Overwrite &place = step.overwrites.emplace_back();
+            in >> place.offset >> place.before >> place.after;
+            require(place.offset >= 0 && place.offset <= step.oldSize - place.before.size()
+                    && place.before.size() == place.after.size());
         }
     }
     return undo;

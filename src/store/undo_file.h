@@ -8,12 +8,14 @@
 
 namespace store {
 
-struct Patch {
+// Some bytes of a file before and after a commit, of equal length.
+struct Overwrite {
     qint64 offset = 0;
-    QByteArray bytes;
+    QByteArray before;
+    QByteArray after;
 };
 
-// How to take back what a commit does to one file.
+// How to take back what a commit does to one file, and how to tell that file from any other.
 struct UndoStep {
     enum class Kind : quint8 {
         Restore,   // write the old bytes back and cut the file to its old size
@@ -23,8 +25,10 @@ struct UndoStep {
 
     Kind kind = Kind::Restore;
     QString file;
+    // For a file that is written anew, both sizes are its own, and the one overwrite is its beginning, twice.
     qint64 oldSize = 0;
-    std::vector<Patch> oldBytes;
+    qint64 newSize = 0;
+    std::vector<Overwrite> overwrites;
 };
 
 using Undo = std::vector<UndoStep>;

@@ -110,7 +110,7 @@ TEST_F(Crash, RecoveryMayItselfBeCutOffAnywhere)
 {
     std::set<QByteArrayList> seen;
     atEveryOperation(MemoryDisk::forGood, [&](Shop &shop, bool) {
-        expectRecoveryToSurviveCrashes(shop.disk); // killed, with the system's cache intact
+        expectRecoveryToSurviveCrashes(shop.disk.afterKill());
         for (const int variant : {0, 2}) {
             if (const Files files = shop.disk.afterPowerCut(variant); seen.insert(files.values()).second)
                 expectRecoveryToSurviveCrashes(MemoryDisk(files));
@@ -179,7 +179,7 @@ TEST_F(Crash, ADiskThatFillsUpAtAnyPointKeepsNothingOfTheAttempt)
 
 TEST_F(Crash, AStrayUndoFileDoesNotSpoilTheNextOne)
 {
-    for (int passes = 0; passes < 40; ++passes) {
+    for (int passes = 0; passes < 70; ++passes) {
         Shop shop(start);
         shop.disk.create(store::undoFileName);
         shop.disk.write(store::undoFileName, 0, QByteArray(5000, 'x'));
@@ -187,6 +187,76 @@ TEST_F(Crash, AStrayUndoFileDoesNotSpoilTheNextOne)
         shop.transact();
         const Files files = recovered(shop.disk.files());
         ASSERT_TRUE(files == before || files == after) << passes;
+    }
+}
+
+// The start is refused with these words, or else finds nothing to take back; it never costs a table.
+class SecondMishap : public Crash
+{
+protected:
+    static std::string refusalOf(const Files &files)
+    {
+        MemoryDisk disk(files);
+        const std::string error = errorOf([&] { store::Database{disk}; });
+        for (const QString &name : files.keys()) {
+            const bool isKept = name.endsWith(".dbf") || name.endsWith(".fpt")
+                                || (!error.empty() && name != store::undoFileName);
+            EXPECT_TRUE(!isKept || disk.files().value(name) == files[name]) << name.toStdString();
+        }
+        return error;
+    }
+};
+
+TEST_F(SecondMishap, WithoutTheUndoFileTheOnlyCopiesOfATableAreKeptAndNamed)
+{
+    int stranded = 0;
+    atEveryOperation(MemoryDisk::forGood, [&](Shop &shop, bool) {
+        Files files = shop.disk.files();
+        if (files.contains("orders.dbf"))
+            return;
+        ++stranded;
+        files[store::undoFileName].clear();
+        EXPECT_THAT(refusalOf(files), HasSubstr("orders.dbf.tavrik-new、orders.dbf.tavrik-old"));
+        files.remove(store::undoFileName);
+        files.remove("orders.dbf.tavrik-old");
+        EXPECT_THAT(refusalOf(files), HasSubstr("orders.dbf.tavrik-new"));
+
+        // What the message advises finishes the commit.
+        files["orders.dbf"] = files.take("orders.dbf.tavrik-new");
+        EXPECT_TRUE(recovered(files) == after);
+    });
+    EXPECT_GT(stranded, 0);
+}
+
+TEST_F(SecondMishap, ABackupCopiedOverTheFolderIsNotTouchedByTheUndoFile)
+{
+    const std::function<void(Shop &)> differences[] = {
+        [](Shop &shop) { shop.journal.pack(store::equals(name, "B")); },
+        [](Shop &shop) {
+            support::addRecord(shop.table, {{name, "D"}});
+        },
+        [](Shop &shop) { shop.table.set(amount, 7); }};
+    for (const auto &differ : differences) {
+        Shop older(start);
+        differ(older);
+        older.database.storePendingRows();
+        atEveryOperation(MemoryDisk::forGood, [&](Shop &shop, bool) {
+            Files files = shop.disk.files();
+            files.insert(older.disk.files());
+            const bool isWhole = store::decodeUndo(files.value(store::undoFileName)).has_value();
+            EXPECT_EQ(refusalOf(files).starts_with(store::undoFileName), isWhole);
+        });
+    }
+}
+
+TEST_F(SecondMishap, NorIsItTakenForTablesThatWereBeingMadeOrPacked)
+{
+    using Kind = store::UndoStep::Kind;
+    for (const Kind kind : {Kind::Remove, Kind::BringBack}) {
+        Files files = start;
+        files["orders.dbf.tavrik-old"] = "newer";
+        files[store::undoFileName] = store::encodeUndo({{kind, "orders.dbf", 500, 500}});
+        EXPECT_THAT(refusalOf(files), HasSubstr("orders.dbf"));
     }
 }
 

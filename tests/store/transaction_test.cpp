@@ -79,6 +79,14 @@ TEST_F(Transaction, WritesOnlyAtTheOutermostCommitAndNotAfterAnInnerOneWasGivenU
     EXPECT_EQ(rowsOnDisk(), firstRows + QStringList{"E|||"});
 }
 
+TEST_F(Transaction, ReadsNoMoreThanItOverwrites)
+{
+    const qint64 before = disk.bytesRead();
+    table.set(amount, 9);
+    support::addRecord(table, {{name, "D"}, {story, "d"}});
+    EXPECT_LT(disk.bytesRead() - before, 2 * 32);
+}
+
 TEST_F(Transaction, ReplacesACopyOnlyWhenTheNewOneIsWhole)
 {
     database.writeCopy("copy", table, {3, 1});

@@ -6,17 +6,10 @@ namespace support {
 namespace {
 
 // Of exactly the file's size, so that the sanitizers see a read past its end.
-class Image : public store::FileImage
-{
-public:
-    explicit Image(const QByteArray &bytes)
-        : m_bytes(bytes.begin(), bytes.end())
-    {
-    }
-    std::span<char> bytes() override { return m_bytes; }
+struct Image : store::CopiedImage {
+    using CopiedImage::CopiedImage;
 
-private:
-    std::vector<char> m_bytes;
+    std::shared_ptr<const void> hold; // on its file
 };
 
 } // namespace
@@ -50,6 +43,14 @@ Files MemoryDisk::files() const
     for (const auto &[name, file] : m_names.asKeyValueRange())
         files[name] = m_files[file].contents;
     return files;
+}
+
+MemoryDisk MemoryDisk::afterKill() const
+{
+    MemoryDisk disk = *this;
+    for (File &file : disk.m_files)
+        file.hold.reset();
+    return disk;
 }
 
 Files MemoryDisk::afterPowerCut(int variant) const
@@ -103,14 +104,32 @@ QStringList MemoryDisk::list()
 std::unique_ptr<store::FileImage> MemoryDisk::load(const QString &name)
 {
     operate(name);
-    return std::make_unique<Image>(m_files[find(name)].contents);
+    File &file = m_files[find(name)];
+    auto image = std::make_unique<Image>(file.contents);
+    file.hold = image->hold = file.hold.expired() ? std::make_shared<char>() : file.hold.lock();
+    m_bytesRead += file.contents.size();
+    return image;
+}
+
+qint64 MemoryDisk::size(const QString &name)
+{
+    operate(name);
+    return m_files[find(name)].contents.size();
+}
+
+QByteArray MemoryDisk::read(const QString &name, qint64 offset, qint64 length)
+{
+    operate(name);
+    QByteArray bytes = m_files[find(name)].contents.mid(offset, length);
+    m_bytesRead += bytes.size();
+    return bytes;
 }
 
 void MemoryDisk::create(const QString &name)
 {
-    operate(name);
     if (m_names.contains(name))
-        return change(name, {});
+        return resize(name, 0);
+    operate(name);
     m_files.emplace_back();
     change({.to = name, .file = m_files.size() - 1});
 }
@@ -128,6 +147,7 @@ void MemoryDisk::write(const QString &name, qint64 offset, QByteArrayView bytes)
 void MemoryDisk::resize(const QString &name, qint64 size)
 {
     operate(name);
+    refuseIfMapped(name);
     change(name, {size});
 }
 
@@ -149,6 +169,7 @@ void MemoryDisk::rename(const QString &from, const QString &to)
 void MemoryDisk::remove(const QString &name)
 {
     operate(name);
+    refuseIfMapped(name);
     change({.from = name, .file = find(name)});
 }
 
@@ -171,6 +192,15 @@ void MemoryDisk::operate(const QString &name)
 {
     if (isFailing())
         throw store::Error(name, "operation failed");
+}
+
+void MemoryDisk::refuseIfMapped(const QString &name) const
+{
+    if (m_files[find(name)].hold.expired())
+        return;
+    // The store takes some failures in silence.
+    ADD_FAILURE() << name.toStdString() << " is still mapped";
+    throw store::Error(name, "still mapped");
 }
 
 size_t MemoryDisk::find(const QString &name) const

@@ -15,13 +15,18 @@ namespace support {
 
 using Files = QMap<QString, QByteArray>;
 
-// A folder in memory that knows what has been synced, and whose operations can be made to fail.
+// A folder in memory that knows what has been synced, and whose operations can be made to fail. Like Windows,
+// it refuses to resize or remove a file that is mapped.
 class MemoryDisk : public store::Disk
 {
 public:
     explicit MemoryDisk(const Files &files = {});
 
     Files files() const;
+    qint64 bytesRead() const { return m_bytesRead; } // or mapped
+
+    // What a killed program leaves: nothing is mapped, and what was not synced is still not.
+    MemoryDisk afterKill() const;
 
     // What a power cut leaves. Variant 0 loses all that was not synced and variant 1 nothing; each of the
     // others keeps, loses or tears every such change by its own dice, in no particular order.
@@ -37,7 +42,10 @@ public:
     void claim() override {}
     QStringList list() override;
     std::unique_ptr<store::FileImage> load(const QString &name) override;
+    qint64 size(const QString &name) override;
+    QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
+    void copyPermissions(const QString &, const QString &to) override { operate(to); }
     void write(const QString &name, qint64 offset, QByteArrayView bytes) override;
     void resize(const QString &name, qint64 size) override;
     void sync(const QString &name) override;
@@ -56,6 +64,7 @@ private:
         QByteArray contents;
         QByteArray synced;
         std::vector<Change> unsynced;
+        std::weak_ptr<const void> hold; // shared by its images
     };
     using Names = QMap<QString, size_t>; // into m_files
     struct Renaming {
@@ -68,6 +77,7 @@ private:
 
     bool isFailing();
     void operate(const QString &name);
+    void refuseIfMapped(const QString &name) const;
     size_t find(const QString &name) const;
     void change(const QString &name, const Change &change);
     void change(const Renaming &renaming);
@@ -81,6 +91,7 @@ private:
     int m_failures = 0;
     bool m_hasFailed = false;
     qint64 m_space = forGood;
+    qint64 m_bytesRead = 0;
 };
 
 // The message of the store::Error that the action throws; empty when it throws none.

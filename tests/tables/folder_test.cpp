@@ -5,6 +5,8 @@
 #include "tables/lookup.h"
 #include "tables/settings.h"
 
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -100,7 +102,38 @@ TEST_F(DataFolder, AdmitsOneCopyOfTheProgramAtATime)
     EXPECT_EQ(errorOf(start), "");
 }
 
+TEST_F(DataFolder, WaitsForAFileThatIsOutOfReachForAMoment)
+{
+    // Windows refuses to rename a file that is open, as in a virus scanner; elsewhere it has to be away.
+    QFile held(folder.filePath("beb.dbf"));
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    const auto letGo = [&] { held.close(); };
+#else
+    ASSERT_TRUE(held.rename(folder.filePath("away")));
+    const auto letGo = [&] { held.rename(folder.filePath("beb.dbf")); };
+#endif
+    const std::jthread scanner([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        letGo();
+    });
+    EXPECT_EQ(errorOf([&] { disk.rename("beb.dbf", "beb.old"); }), "");
+}
+
 #ifdef Q_OS_UNIX
+TEST_F(DataFolder, KeepsATablesPermissionsThroughAPackAndRefusesALink)
+{
+    const QString file = folder.filePath("beb.dbf");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    const auto permissions = QFile::permissions(file);
+    tables.units.setMarked(true);
+    tables.units.pack();
+    EXPECT_EQ(QFile::permissions(file), permissions);
+
+    ASSERT_TRUE(QFile::rename(file, file + ".real") && QFile::link(file + ".real", file));
+    EXPECT_THAT(errorOf([&] { onDisk(); }), HasSubstr("beb.dbf：這是連結"));
+}
+
 TEST_F(DataFolder, ThatCannotBeWrittenIsRefused)
 {
     const auto readable = QFile::ReadOwner | QFile::ReadOther;
