@@ -1,13 +1,13 @@
 #include "accounting/charge_lists.h"
 
+#include "billwidgets/charge_list.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/table_buttons.h"
-#include "register/charge_list.h"
 #include "tables/charge.h"
 
 using namespace forms;
-using namespace registry;
+using namespace billwidgets;
 using namespace tables;
 
 namespace accounting {

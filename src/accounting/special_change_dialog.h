@@ -1,8 +1,8 @@
 #pragma once
 
+#include "billwidgets/visits.h"
 #include "forms/binder.h"
 #include "forms/dialog.h"
-#include "register/visits.h"
 #include "tables/table_set.h"
 
 namespace accounting {
@@ -41,7 +41,7 @@ private:
 
     tables::TableSet &m_tables;
     store::Table &m_orders;
-    const registry::Visits m_visits;
+    const billwidgets::Visits m_visits;
     const forms::Binder m_orderPart;
     const forms::Binder m_settlementPart;
     Mode m_mode = Mode::Browsing;
@@ -51,7 +51,7 @@ private:
     forms::Box *m_reason = nullptr;
     forms::Box *m_mark = nullptr;
     forms::Box *m_payDate = nullptr;
-    registry::VisitButtons *m_moves = nullptr;
+    billwidgets::VisitButtons *m_moves = nullptr;
     forms::Button *m_editOrder = nullptr;
     forms::Button *m_save = nullptr;
     forms::Button *m_cancel = nullptr;

@@ -1,15 +1,15 @@
 #include "accounting/special_change_dialog.h"
 #include "accounting/texts.h"
+#include "billwidgets/item_lines.h"
+#include "billwidgets/print_mode.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/tab_order.h"
-#include "register/item_lines.h"
-#include "register/print_mode.h"
 
 // The boxes and buttons of the special change. What they do is in special_change_dialog.cpp.
 using namespace forms;
 using namespace tables;
-using registry::ItemLines;
+using billwidgets::ItemLines;
 
 namespace accounting {
 namespace {
@@ -26,7 +26,7 @@ QLayout *SpecialChangeDialog::makeContent()
 {
     QLayout *content = column(
         {row({banner("              >  已 歸 檔 的 維 修 單 (特 殊 更 改)   以維修日期排序  <   "), stretch(),
-              m_visits.counters("維修記錄共"), gap(12), registry::printMode(m_tables.settings)}),
+              m_visits.counters("維修記錄共"), gap(12), billwidgets::printMode(m_tables.settings)}),
          grow(row({grow(group(column({scrolling(makeLines())}))),
                    column({group(makeHeader()), group("> 買單清單 <", makeSettlement()), stretch(),
                            makeButtons()})}))},
@@ -102,9 +102,10 @@ QLayout *SpecialChangeDialog::makeButtons()
 {
     const Predicate browsing = in(Mode::Browsing);
     const Predicate editing = std::not_fn(browsing);
-    m_moves = new registry::VisitButtons(m_orders, {.atOldest = texts::atOldestOrder,
-                                                    .enabled = browsing,
-                                                    .beforeMove = [this] { m_showsWholePayMethod = false; }});
+    m_moves = new billwidgets::VisitButtons(
+        m_orders, {.atOldest = texts::atOldestOrder, .enabled = browsing, .beforeMove = [this] {
+                       m_showsWholePayMethod = false;
+                   }});
     m_editOrder = new Button("cmdUpd", "\\<A 更改(維修單)",
                              [this] { startEdit(Mode::EditingOrder, m_firstItem); }, {browsing});
     auto *editSettlement = new Button("cmdSettle", "\\<Z 更改(買單)",

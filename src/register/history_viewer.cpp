@@ -1,12 +1,14 @@
 #include "register/history_viewer.h"
 
+#include "billwidgets/item_lines.h"
 #include "forms/choice.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
-#include "register/item_lines.h"
 
 using namespace forms;
 using namespace tables;
+using billwidgets::ItemLines;
+using billwidgets::VisitButtons;
 
 namespace registry {
 namespace {

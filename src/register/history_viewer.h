@@ -1,8 +1,8 @@
 #pragma once
 
+#include "billwidgets/visits.h"
 #include "forms/binder.h"
 #include "forms/dialog.h"
-#include "register/visits.h"
 #include "tables/table_set.h"
 
 namespace registry {
@@ -15,7 +15,7 @@ class HistoryViewer : public forms::Dialog
 public:
     struct ButtonNames {
         const char *close;
-        VisitButtons::Names moves;
+        billwidgets::VisitButtons::Names moves;
     };
 
     // It goes by two names, depending on where it is opened.
@@ -37,7 +37,7 @@ private:
     void showVisits();
 
     store::Table &m_orders;
-    const Visits m_visits;
+    const billwidgets::Visits m_visits;
     const forms::Binder m_bind;
     bool m_showsWholePayMethod = false;
 };

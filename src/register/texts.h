@@ -31,9 +31,4 @@ inline const Message newPlateTaken{Icon::Stop, "訊息視窗(新 車 號 重 複
 inline const Message plateChanged{Icon::Exclamation, "訊息視窗(更 改 成 功)",
                                   "          更 改 成 功  !          "};
 
-inline const Message atOldestOrder{Icon::Exclamation, "訊息視窗 ( 第 一 筆 記 錄  )",
-                                   "         這 是 第 一 筆  !               "};
-inline const Message atNewestOrder{Icon::Exclamation, "訊息視窗 ( 最 末 筆 記 錄 )",
-                                   "      這 是 最 末 筆  !             "};
-
 } // namespace registry::texts

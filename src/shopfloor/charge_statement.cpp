@@ -1,13 +1,13 @@
 #include "shopfloor/charge_statement.h"
 
+#include "billwidgets/charge_list.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
-#include "register/charge_list.h"
 #include "tables/charge.h"
 
 using namespace forms;
-using namespace registry;
+using namespace billwidgets;
 
 namespace shopfloor {
 

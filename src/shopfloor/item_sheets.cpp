@@ -1,15 +1,15 @@
 #include "shopfloor/item_sheets.h"
 
+#include "billwidgets/print_mode.h"
 #include "forms/form.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
-#include "register/print_mode.h"
 #include "rules/totals.h"
 #include "shopfloor/lookups.h"
 
 using namespace forms;
 using namespace tables;
-using registry::ItemLines;
+using billwidgets::ItemLines;
 
 namespace shopfloor {
 namespace {
@@ -96,7 +96,7 @@ ItemSheets::ItemSheets(const Desk &desk)
         overlay({shownWhen(named("LBL_185", label(">第1頁明細單<")), desk.shows(Sheet::First)),
                  shownWhen(named("LBL_186", label(">第2頁明細單<")), desk.shows(Sheet::Second))});
     setLayout(column({row({caption(">    明    細    單    < "), gap(12), sheetCaptions, stretch(),
-                           registry::printMode(desk.tables.settings)}),
+                           billwidgets::printMode(desk.tables.settings)}),
                       grow(overlay({m_sheets[0], m_sheets[1]})), gap(2), row({note("備註"), m_remarks}, 2)},
                      1));
 }

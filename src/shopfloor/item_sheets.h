@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/item_lines.h"
+#include "billwidgets/item_lines.h"
 #include "shopfloor/desk.h"
 
 #include <array>
@@ -19,11 +19,11 @@ public:
     forms::Box *remarks() const { return m_remarks; }
 
 private:
-    registry::ItemLines *makeSheet(Sheet sheet);
-    void addRules(forms::Box::Options &box, registry::ItemLines::Column column) const;
+    billwidgets::ItemLines *makeSheet(Sheet sheet);
+    void addRules(forms::Box::Options &box, billwidgets::ItemLines::Column column) const;
 
     const Desk &m_desk;
-    std::array<registry::ItemLines *, 2> m_sheets;
+    std::array<billwidgets::ItemLines *, 2> m_sheets;
     forms::Box *m_remarks;
 };
 

@@ -1,6 +1,6 @@
 #include "accounting/accounting_test.h"
 #include "accounting/texts.h"
-#include "register/texts.h"
+#include "billwidgets/texts.h"
 #include "tables/order.h"
 #include "tables/settings.h"
 
@@ -72,7 +72,7 @@ TEST_F(SpecialChange, ItWalksThroughTheOrdersOfTheWholePlate)
     EXPECT_EQ(clerk.text("txt4"), "3");
     clerk.alt('V');
     clerk.alt('C');
-    clerk.acknowledge(registry::texts::atNewestOrder);
+    clerk.acknowledge(billwidgets::texts::atNewestOrder);
 
     clerk.alt('X');
     EXPECT_EQ(clerk.window(), "j_a");

@@ -1,3 +1,4 @@
+#include "billwidgets/texts.h"
 #include "register/texts.h"
 #include "support/window_test.h"
 #include "tables/charge.h"
@@ -153,7 +154,7 @@ TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
     clerk.alt('D');
     EXPECT_FALSE(clerk.isShown("Text89"));
     clerk.alt('D');
-    clerk.acknowledge(texts::atOldestOrder);
+    clerk.acknowledge(billwidgets::texts::atOldestOrder);
     EXPECT_EQ(shown(), "早3/2");
     EXPECT_FALSE(clerk.isEnabled("Command4")) << "each row of buttons has its own state";
 
@@ -164,7 +165,7 @@ TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
         EXPECT_EQ(shown(), expected);
     }
     clerk.alt('C');
-    clerk.acknowledge(texts::atNewestOrder);
+    clerk.acknowledge(billwidgets::texts::atNewestOrder);
     clerk.alt('X');
     EXPECT_EQ(tables.archivedOrders.size(), 3);
 }

@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace registry {
+namespace billwidgets {
 
 // Item lines of a repair order under their headings: for the shop floor's sheets, the history viewer and the
 // special change. Tab runs along a line and on to the next, passing over the subtotal.
@@ -39,4 +39,4 @@ private:
     forms::Box *m_firstBox = nullptr;
 };
 
-} // namespace registry
+} // namespace billwidgets

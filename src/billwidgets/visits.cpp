@@ -1,4 +1,4 @@
-#include "register/visits.h"
+#include "billwidgets/visits.h"
 
 #include "forms/button.h"
 #include "forms/table_buttons.h"
@@ -7,7 +7,7 @@
 using namespace forms;
 using namespace tables;
 
-namespace registry {
+namespace billwidgets {
 
 Visits::Visits(store::Table &orders, const QString &plate)
     : m_orders(orders)
@@ -46,4 +46,4 @@ VisitButtons::VisitButtons(store::Table &orders, const Options &options)
                    move(options.names.last, "\\<V 末筆", false, [&orders] { orders.last(); })}));
 }
 
-} // namespace registry
+} // namespace billwidgets

@@ -6,9 +6,9 @@ namespace store {
 class Table;
 }
 
-namespace registry {
+namespace billwidgets {
 
 // The print mode of the current settings record, and beside it the printer that it stands for.
 QLayout *printMode(store::Table &settings);
 
-} // namespace registry
+} // namespace billwidgets

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "billwidgets/texts.h"
 #include "forms/control.h"
-#include "register/texts.h"
 #include "store/table.h"
 
 #include <QWidget>
 
 // For the screens that show one plate's archived orders one at a time.
-namespace registry {
+namespace billwidgets {
 
 // Narrows the archived orders to those of the plate, oldest first, for as long as it lives.
 class Visits
@@ -49,4 +49,4 @@ private:
     bool m_mayGoForward = false;
 };
 
-} // namespace registry
+} // namespace billwidgets

@@ -1,4 +1,4 @@
-#include "register/charge_list.h"
+#include "billwidgets/charge_list.h"
 
 #include "forms/box.h"
 #include "forms/form.h"
@@ -12,7 +12,7 @@ using namespace forms;
 using namespace tables;
 using store::Decimal;
 
-namespace registry {
+namespace billwidgets {
 namespace {
 
 struct Wording {
@@ -99,4 +99,4 @@ QWidget *noBillNotice(const rules::AccountFigures &figures)
                      [hasNone = figures.billCount == 0] { return hasNone; });
 }
 
-} // namespace registry
+} // namespace billwidgets

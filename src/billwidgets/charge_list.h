@@ -7,7 +7,7 @@ class QLayout;
 class QWidget;
 
 // What the three lists of charge bills and payments are made of.
-namespace registry {
+namespace billwidgets {
 
 enum class ChargeList {
     Statement, // one account, on the shop floor
@@ -28,4 +28,4 @@ QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures);
 QWidget *overpaidNotice(const rules::AccountFigures &figures);
 QWidget *noBillNotice(const rules::AccountFigures &figures);
 
-} // namespace registry
+} // namespace billwidgets

@@ -1,4 +1,4 @@
-#include "register/print_mode.h"
+#include "billwidgets/print_mode.h"
 
 #include "forms/box.h"
 #include "forms/form.h"
@@ -9,7 +9,7 @@
 using namespace forms;
 using namespace tables;
 
-namespace registry {
+namespace billwidgets {
 
 QLayout *printMode(store::Table &settings)
 {
@@ -29,4 +29,4 @@ QLayout *printMode(store::Table &settings)
                3);
 }
 
-} // namespace registry
+} // namespace billwidgets

@@ -1,4 +1,4 @@
-#include "register/item_lines.h"
+#include "billwidgets/item_lines.h"
 
 #include "forms/labels.h"
 #include "forms/layout.h"
@@ -6,7 +6,7 @@
 using namespace forms;
 using namespace tables;
 
-namespace registry {
+namespace billwidgets {
 namespace {
 
 using Column = ItemLines::Column;
@@ -71,4 +71,4 @@ ItemLines::ItemLines(const Binder &bind, const Options &options)
     setLayout(grid);
 }
 
-} // namespace registry
+} // namespace billwidgets
