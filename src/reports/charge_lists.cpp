@@ -64,7 +64,9 @@ Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &
                        {{"尚欠金額 " + countText(figures.billCount), amountText(figures.owed)},
                         {"欠帳入金 " + countText(figures.paymentCount), amountText(figures.payments)},
                         {"入金折讓", amountText(figures.allowances)},
-                        {balanceCaption + overpaid, amountText(figures.receivable())}});
+                        {.caption = balanceCaption + overpaid,
+                         .value = amountText(figures.receivable()),
+                         .isStressed = true}});
 }
 
 } // namespace

@@ -52,6 +52,31 @@ void addOrder(ListWriter &list, const Record &order, const store::Table &mechani
         list.addNote(settlementOf(order));
 }
 
+// In the order of a bill, so that they can be checked from left to right.
+void addSums(std::vector<Figure> &figures, const store::Table &archive, const std::vector<int> &numbers)
+{
+    struct {
+        store::Decimal total, discount, allowance, tax, received, owed;
+    } sums;
+    for (const int number : numbers) {
+        const Record order = archive.record(number);
+        sums.total += order[total];
+        sums.discount += printedDiscount(order);
+        sums.allowance += order[allowance];
+        sums.tax += order[addedTax];
+        sums.received += order[received];
+        sums.owed += order[owed];
+    }
+    figures.insert(figures.end(),
+                   {{.caption = "維修金額合計", .value = amountText(sums.total), .isStressed = true},
+                    {"折扣合計", cellText(sums.discount)},
+                    {"折讓合計", cellText(sums.allowance)},
+                    {"營稅合計", cellText(sums.tax)},
+                    {"已收預收合計", amountText(sums.received)},
+                    {"買單時尚欠合計", amountText(sums.owed)}});
+    std::erase_if(figures, [](const Figure &figure) { return figure.value.isEmpty(); });
+}
+
 } // namespace
 
 Report vehicleHistory(const tables::TableSet &tables, const std::vector<int> &numbers, Amounts amounts)
@@ -73,18 +98,10 @@ Report vehicleHistory(const tables::TableSet &tables, const std::vector<int> &nu
     for (const int number : numbers)
         addOrder(list, tables.archivedOrders.record(number), tables.mechanics, hasAmounts);
 
-    std::vector<Figure> figures{{"維修單", countText(int(numbers.size()))}};
-    const auto addSum = [&](const QString &caption, const store::Number &field) {
-        store::Decimal sum;
-        for (const int number : numbers)
-            sum += tables.archivedOrders.record(number)[field];
-        figures.push_back({caption, amountText(sum)});
-    };
-    if (hasAmounts) {
-        addSum("已收預收合計", received);
-        addSum("買單時尚欠合計", owed);
-        addSum("維修金額合計", total);
-    }
+    std::vector<Figure> figures{
+        {.caption = "維修單", .value = countText(int(numbers.size())), .isStressed = !hasAmounts}};
+    if (hasAmounts)
+        addSums(figures, tables.archivedOrders, numbers);
     return list.finish({}, figures);
 }
 

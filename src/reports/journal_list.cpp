@@ -27,10 +27,11 @@ Report journalList(const tables::TableSet &tables, QDate first, QDate last)
         totals.income += row[income];
         totals.expense += row[expense];
     }
-    return list.finish({}, {{"筆數", countText(count)},
-                            {"收入合計", amountText(totals.income)},
-                            {"支出合計", amountText(totals.expense)},
-                            {"本期結餘", amountText(totals.balance())}});
+    return list.finish({},
+                       {{"筆數", countText(count)},
+                        {"收入合計", amountText(totals.income)},
+                        {"支出合計", amountText(totals.expense)},
+                        {.caption = "本期結餘", .value = amountText(totals.balance()), .isStressed = true}});
 }
 
 } // namespace reports

@@ -137,7 +137,7 @@ Report ListWriter::finish(const QStringList &sums, const std::vector<Figure> &fi
         page().fill(head, m_style.shade);
         page().write(head, figures[i].caption, m_style.caption(points), Qt::AlignHCenter);
         page().write(boxes[i], figures[i].value,
-                     i + 1 == figures.size() ? m_style.strong(13) : m_style.body(11), Qt::AlignHCenter);
+                     figures[i].isStressed ? m_style.strong(13) : m_style.body(11), Qt::AlignHCenter);
     }
 
     QRectF foot = m_report.paper.paintRect();

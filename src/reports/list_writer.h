@@ -23,6 +23,7 @@ struct ListLayout {
 struct Figure {
     QString caption;
     QString value;
+    bool isStressed = false;
 };
 
 // Writes a list band by band over as many A4 pages as it takes. Every page gets the heading, the column
@@ -38,7 +39,7 @@ public:
     void addRow(const QStringList &cells);
     void addNote(const QString &text); // as wide as the list
 
-    // Ends the list with the sums of its columns, if any, and its figures, the last of them stressed.
+    // Ends the list with the sums of its columns, if any, and its figures.
     Report finish(const QStringList &sums, const std::vector<Figure> &figures);
 
 private:

@@ -15,11 +15,8 @@ using store::Record;
 Entry discountEntry(const Record &order)
 {
     const Decimal percent = order[discountPercent];
-    if (percent.isZero())
-        return {"全單折扣", amountText(0)};
-    // Worked back from what is owed. That and the total are rounded apart, and the bill must add up.
-    const Decimal charged = order[owed] + order[received] + order[allowance] - order[addedTax];
-    return {"折扣 " + percent.toString() + "%", amountText(order[total].rounded() - charged.rounded())};
+    return {percent.isZero() ? "全單折扣" : "折扣 " + percent.toString() + "%",
+            amountText(printedDiscount(order))};
 }
 
 QString engineSizeText(const Record &order)

@@ -20,6 +20,7 @@ QString captioned(const QString &caption, const QString &value);
 QString phrase(const QStringList &parts);
 
 // Of an open or archived order.
+store::Decimal printedDiscount(const store::Record &order);
 QString odometerText(const store::Record &order);
 QString mechanicsText(const store::Record &order, const store::Table &mechanics);
 

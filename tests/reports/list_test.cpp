@@ -5,6 +5,7 @@
 using namespace tables;
 using reports::Amounts;
 using support::addRecord;
+using testing::AllOf;
 using testing::Each;
 using testing::Not;
 
@@ -96,11 +97,20 @@ TEST_F(ListTest, AHistoryRunsOverPagesWithOrWithoutAmounts)
         EXPECT_THAT(pdf.pages.value(1), Says("2026.06.01 里程 86,420 公里 技師 林志豪、Z(續)"));
         for (int n = 1; n <= 24; ++n)
             EXPECT_EQ(pdf.text.count(QString(" %1 零件%1號 2.5 個 ").arg(n)), 3) << n;
-        for (const char *amount :
-             {"1,200", "0.90", "2,700", "10,005", "7,000", "2,345", "筆 21,000 7,035 30,015 "})
+        for (const char *amount : {"1,200", "0.90", "2,700", "10,005", "7,000", "2,345",
+                                   "筆 30,015 3,000 315 1,335 21,000 7,035 "})
             EXPECT_EQ(pdf.text.contains(amount), isShown) << amount;
         EXPECT_THAT(pdf.text, Not(Says("SECRET")));
     }
+}
+
+TEST_F(ListTest, AHistoryClosesWithTheDeductionsThatAreNotZero)
+{
+    support::addRecord(tables.archivedOrders,
+                       {{order::total, "1000"}, {order::discountPercent, "90"}, {order::received, "900"}});
+    EXPECT_THAT(
+        printed(reports::vehicleHistory(tables, {1}, Amounts::Shown)).text,
+        AllOf(Says(" 維修金額合計 折扣合計 已收預收合計 買單時尚欠合計 "), Says("筆 1,000 100 900 0 ")));
 }
 
 TEST_F(ListTest, ReportsLeaveTheTablesAsTheyAre)
