@@ -73,12 +73,16 @@ void Page::fill(const QRectF &box, const QColor &colour)
         m_fills.emplace_back(box, colour);
 }
 
-void Page::paint(QPainter &painter) const
+void Page::paint(QPainter &painter, Ink ink) const
 {
+    const auto inked = [ink](const QColor &colour) {
+        const int grey = qGray(colour.rgb());
+        return ink == Ink::Grey ? QColor(grey, grey, grey) : colour;
+    };
     for (const auto &[box, colour] : m_fills)
-        painter.fillRect(box, colour);
+        painter.fillRect(box, inked(colour));
     for (const auto &[line, stroke] : m_rules) {
-        painter.setPen(QPen(stroke.colour, stroke.width));
+        painter.setPen(QPen(inked(stroke.colour), stroke.width));
         painter.drawLine(line);
     }
     for (const auto &[box, text, type, side] : m_texts) {
@@ -95,7 +99,7 @@ void Page::paint(QPainter &painter) const
         painter.translate(box.left() + padding + indent, box.center().y());
         painter.scale(shrink / dotsPerMillimetre, shrink / dotsPerMillimetre);
         painter.setFont(font);
-        painter.setPen(type.colour);
+        painter.setPen(inked(type.colour));
         painter.drawText(QPointF(0, baseline), text);
         painter.restore();
     }

@@ -23,6 +23,8 @@ struct Stroke {
     QColor colour = Qt::black;
 };
 
+enum class Ink { Colour, Grey };
+
 // What stands on one sheet, ready to be painted on any device. Lengths are millimetres from the sheet's top
 // left corner. Texts are plain.
 class Page
@@ -40,7 +42,7 @@ public:
     void fill(const QRectF &box, const QColor &colour); // an invalid colour fills nothing
 
     // The painter's unit must be the millimetre. Fills lie under rules, and rules under texts.
-    void paint(QPainter &painter) const;
+    void paint(QPainter &painter, Ink ink) const;
 
 private:
     struct Text {

@@ -1,18 +1,14 @@
 #include "forms/dialog.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
-#include "forms/message.h"
+#include "reports/print_dialog.h"
 #include "reports/printing.h"
 #include "reports/reports.h"
 #include "reports/texts.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QGraphicsView>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -21,11 +17,6 @@ using namespace forms;
 
 namespace reports {
 namespace {
-
-Message failure(const QString &text)
-{
-    return {Icon::Stop, "訊息視窗 ( 列印不成功 )", text};
-}
 
 // The view is given only the page on show, so a report of any length opens at once.
 class PreviewDialog : public Dialog
@@ -42,8 +33,7 @@ private:
     void showPage(int number);
     void scrollPage(QScrollBar::SliderAction action) { m_canvas->verticalScrollBar()->triggerAction(action); }
     void toggleZoom();
-    void printReport();
-    void saveReport();
+    void printReport() { askAndPrint(this, m_report); }
 
     const Report &m_report;
     QPrinter m_sheet; // only lends the view its paper, and needs no printer to be installed
@@ -86,11 +76,8 @@ void PreviewDialog::makeView()
     m_canvas = m_view->findChild<QGraphicsView *>();
     m_canvas->setRenderHint(QPainter::Antialiasing);
     m_canvas->setFocusPolicy(Qt::NoFocus);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this] {
-        QPageRanges shown;
-        shown.addPage(m_page);
-        std::ignore = print(m_sheet, m_report, shown);
-    });
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
+            [this] { std::ignore = print(m_sheet, m_report, {.pages{m_page}}); });
 }
 
 // These keys leave the focus where it is, so that Enter still prints.
@@ -126,35 +113,6 @@ void PreviewDialog::toggleZoom()
     const bool toWholePage = m_view->zoomMode() == QPrintPreviewWidget::FitToWidth;
     m_view->setZoomMode(toWholePage ? QPrintPreviewWidget::FitInView : QPrintPreviewWidget::FitToWidth);
     m_zoom->setCaption(toWholePage ? "\\<Z 放大" : "\\<Z 整頁");
-}
-
-void PreviewDialog::printReport()
-{
-    // Not every system's print dialog opens without a printer.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        saveReport();
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, m_report);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, pageCount());
-    if (dialog.exec() != Accepted)
-        return;
-    if (!print(printer, m_report, printer.pageRanges()))
-        tell(this, failure("無法列印，請檢查印表機。"));
-}
-
-void PreviewDialog::saveReport()
-{
-    QFileDialog dialog(this, "沒有印表機，存成 PDF 檔", QDir::home().filePath(m_report.name + ".pdf"),
-                       "PDF 檔 (*.pdf)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("pdf");
-    if (dialog.exec() != Accepted)
-        return;
-    if (!savePdf(dialog.selectedFiles().constFirst(), m_report))
-        tell(this, failure("無法寫入 PDF 檔，請改存到別的位置。"));
 }
 
 } // namespace

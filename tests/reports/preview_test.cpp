@@ -11,6 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 class PreviewTest : public ReportTest
@@ -96,19 +101,48 @@ TEST_F(PreviewTest, AYearOfJournalOpensWithinTwoSeconds)
     });
 }
 
-TEST_F(PreviewTest, APrinterGetsTheChosenPagesAndItsFailureIsKnown)
+TEST_F(PreviewTest, AFileGetsThePagesInTheOrderAndNumberChosen)
 {
     const reports::Report report = journalOf(100);
-    QPrinter printer(QPrinter::HighResolution);
+    const QStringList pages = printed(report).pages;
+    QPrinter printer;
     printer.setOutputFileName(output.filePath("some.pdf"));
-    reports::setUp(printer, report);
-    EXPECT_TRUE(reports::print(printer, report, QPageRanges::fromString("2-3")));
-    EXPECT_EQ(Pdf(printer.outputFileName()).pages, printed(report).pages.mid(1, 2));
-
-    const QString nowhere = output.filePath("missing/some.pdf");
-    printer.setOutputFileName(nowhere);
-    EXPECT_FALSE(reports::print(printer, report));
-    EXPECT_FALSE(reports::savePdf(nowhere, report));
+    const auto saved = [&] {
+        EXPECT_TRUE(reports::savePdf(printer.outputFileName(), report, reports::jobFor(printer, report)));
+        return Pdf(printer.outputFileName()).pages;
+    };
+    printer.setFromTo(2, 3);
+    EXPECT_EQ(saved(), QStringList({pages[1], pages[2]}));
+    printer.setPageOrder(QPrinter::LastPageFirst);
+    printer.setCopyCount(2);
+    printer.setCollateCopies(true);
+    EXPECT_EQ(saved(), QStringList({pages[2], pages[1], pages[2], pages[1]}));
+    printer.setCollateCopies(false);
+    EXPECT_EQ(saved(), QStringList({pages[2], pages[2], pages[1], pages[1]}));
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(PreviewTest, AFullDiskIsNoticedAndKeepsTheEarlierFile)
+{
+    const QString path = output.filePath("kept.pdf");
+    const reports::Report longer = journalOf(100);
+    ASSERT_TRUE(reports::savePdf(path, longer));
+    const auto needed = rlim_t(QFileInfo(path).size());
+    ASSERT_TRUE(reports::savePdf(path, longer, {.pages{1}}));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t room : {rlim_t(0), needed / 2, needed - 1}) {
+        const rlimit full{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool isSaved = reports::savePdf(path, longer);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(isSaved) << room;
+        EXPECT_EQ(Pdf(path).pages.size(), 1);
+        EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList("kept.pdf"));
+    }
+}
+#endif
 
 } // namespace
