@@ -49,8 +49,10 @@ def running(*command, **options):
 def at_work(command, folder):
     """Starts the program in an empty folder and has it create the books; leaves it by its own door."""
     os.environ["LC_ALL"] = "C.UTF-8"
-    with running("openbox", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
-        wait_until(lambda: xdotool("get_num_desktops"), lambda: "The window manager did not start.")
+    with running("openbox", "--startup", "echo ready", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as manager:
+        # It may miss a window that opens while it is starting.
+        if not manager.stdout.readline():
+            sys.exit("The window manager did not start.")
         with running(*command, cwd=folder) as program:
             on("建立資料庫", "Return")
             yield
