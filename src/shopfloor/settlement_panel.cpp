@@ -89,14 +89,38 @@ void SettlementPanel::recompute() const
     rules::recomputeOpenOrder(m_desk.tables);
 }
 
-void SettlementPanel::leaveMark()
+bool SettlementPanel::checkMark()
+{
+    return checkMarkIsKnown() && checkMarkFitsAmount();
+}
+
+bool SettlementPanel::checkMarkIsKnown()
 {
     const QString mark = m_mark->textValue();
     if (mark.isEmpty() || mark == rules::paidMark || mark == rules::onAccountMark)
-        return sendFocus(m_payDate);
+        return true;
     tell(this, texts::unknownMark);
     if (m_cancel->isEnabled())
         refuseAndFocus(m_cancel);
+    return false;
+}
+
+bool SettlementPanel::checkMarkFitsAmount()
+{
+    recompute();
+    const rules::MarkFault fault = rules::checkMark(m_desk.orders().current());
+    if (fault == rules::MarkFault::None)
+        return true;
+    tell(this, fault == rules::MarkFault::PaidButOwing ? texts::paidButOwing : texts::onAccountButPaid);
+    m_mark->setValue(QString());
+    refuseAndFocus(m_mark);
+    return false;
+}
+
+void SettlementPanel::leaveMark()
+{
+    if (checkMarkIsKnown())
+        sendFocus(m_payDate);
 }
 
 void SettlementPanel::enterPayDate()
@@ -122,15 +146,8 @@ void SettlementPanel::leaveAddedTax() const
 
 void SettlementPanel::leaveReceived()
 {
-    recompute();
-    const rules::MarkFault fault = rules::checkMark(m_desk.orders().current());
-    if (fault != rules::MarkFault::None) {
-        tell(this, fault == rules::MarkFault::PaidButOwing ? texts::paidButOwing : texts::onAccountButPaid);
-        m_mark->setValue(QString());
-        refuseAndFocus(m_mark);
-    } else if (m_save->isEnabled()) {
+    if (checkMarkFitsAmount() && m_save->isEnabled())
         sendFocus(m_save);
-    }
 }
 
 } // namespace shopfloor

@@ -15,9 +15,15 @@ public:
 
     QWidget *firstBox() const { return m_mark; }
 
+    // The rules of the mark, for a save that may have come past its boxes. A refusal has been told.
+    [[nodiscard]] bool checkMark();
+
 private:
     QLayout *makePayMethod() const;
     void recompute() const;
+
+    bool checkMarkIsKnown();
+    bool checkMarkFitsAmount();
 
     void leaveMark();
     void enterPayDate();

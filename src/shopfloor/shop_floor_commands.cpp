@@ -97,6 +97,8 @@ void ShopFloorPage::startSettlement()
 
 void ShopFloorPage::save()
 {
+    if (m_desk.mode == Mode::Settlement && !m_settlement->checkMark())
+        return;
     if (!attempt(
             this, [this] { rules::saveOpenOrder(m_desk.tables); }, forms::texts::entryNotStored))
         return sendFocus(m_cancel);

@@ -37,8 +37,11 @@ TEST_F(SettlementPanel, AMarkThatContradictsTheAmountIsTakenBackAndNothingIsSave
 {
     const auto before = fileContents();
     clerk.alt('Z');
-    for (const auto &[keys, message] : {std::pair("+\n\n\n\n\n\n900", texts::paidButOwing),
-                                        std::pair("-\n\n\n\n\n\n1005", texts::onAccountButPaid)}) {
+    // The received amount is not visited, is left by saving, or is not visited again after a discount.
+    for (const auto &[keys, message] :
+         {std::pair("+", texts::paidButOwing), std::pair("+\n\n\n\n\n\n900", texts::paidButOwing),
+          std::pair("-\n\n\n\n\n\n1005", texts::onAccountButPaid), std::pair("-", texts::onAccountButPaid),
+          std::pair("+\n\n\n9", texts::paidButOwing)}) {
         clerk.type(keys);
         clerk.alt('S');
         clerk.acknowledge(message);
@@ -47,10 +50,21 @@ TEST_F(SettlementPanel, AMarkThatContradictsTheAmountIsTakenBackAndNothingIsSave
     }
     clerk.type("x");
     clerk.acknowledge(texts::unknownMark);
+    clerk.alt('S');
+    clerk.acknowledge(texts::unknownMark);
     clerk.type("\n");
     clerk.answer(texts::abandon, Answer::Yes);
     EXPECT_EQ(shown({"txtInman", "txtDate_3", "txtIntt"}), "||");
     EXPECT_EQ(fileContents(), before);
+}
+
+TEST_F(SettlementPanel, APrepaymentIsSavedWithoutAMark)
+{
+    clerk.alt('Z');
+    clerk.type("\n\n\n\n\n\n\n500");
+    save();
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::settlementMark, order::received, order::owed}),
+              QStringList({"|500|505"}));
 }
 
 TEST_F(SettlementPanel, ThePayDateLiesBetweenCheckInAndToday)
