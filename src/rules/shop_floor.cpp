@@ -69,10 +69,8 @@ CheckIn checkIn(TableSet &tables, const QString &plate, QDate today)
         const store::Record vehicle = tables.vehicles.current();
         const AccountFigures account = accountFigures(tables, Account::of(vehicle));
         outcome = tables.openOrders.locate(hasPlate(plate)) ? CheckIn::AlreadyInShop : CheckIn::Done;
-        if (outcome == CheckIn::Done) {
+        if (outcome == CheckIn::Done)
             addOpenOrder(tables.openOrders, vehicle, account, today);
-            tables.openOrders.last();
-        }
     }
     transaction.commit();
     return outcome;

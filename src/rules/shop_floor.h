@@ -3,11 +3,11 @@
 #include "tables/table_set.h"
 
 // How a repair order comes onto the shop floor and leaves it. Each of these is one transaction and throws
-// store::Error on failure; a refusal writes nothing. After Done, the last open order is current.
+// store::Error on failure; a refusal writes nothing. After a removal, the last open order is current.
 namespace rules {
 
 enum class CheckIn {
-    Done,
+    Done,          // the new order is current
     NotRegistered, // nothing has moved
     AlreadyInShop  // its open order is now current
 };

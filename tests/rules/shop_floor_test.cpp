@@ -70,7 +70,8 @@ TEST_F(ShopFloor, CheckInLeavesTheRecordsThatItsOutcomeIsAbout)
     const auto shown = [this] { return tables.vehicles[vehicle::plate] + tables.openOrders[order::plate]; };
 
     EXPECT_EQ(checkIn(tables, "AB-12", clock.today()), CheckIn::Done);
-    EXPECT_EQ(shown(), "AB-12EF-56");
+    EXPECT_EQ(shown(), "AB-12AB-12") << "though it is not the last in company order";
+    tables.openOrders.last();
     const auto before = fileContents();
     EXPECT_EQ(checkIn(tables, "CD-3", clock.today()), CheckIn::NotRegistered);
     EXPECT_EQ(shown(), "AB-12EF-56");
