@@ -88,7 +88,13 @@ void saveArchivedOrder(TableSet &tables)
 
 Decimal discountOf(const store::Record &order)
 {
-    return order[order::total] - discounted(order[order::total], order[order::discountPercent]);
+    const Decimal total = order[order::total];
+    const Decimal exact = total - discounted(total, order[order::discountPercent]);
+    const Decimal charged =
+        order[order::owed] + order[order::received] + order[order::allowance] - order[order::addedTax];
+    // A yuan or more is no rounding but an owed amount that was never brought up to date.
+    const Decimal rounding = total - charged - exact;
+    return -1 < rounding && rounding < 1 ? exact + rounding : exact;
 }
 
 } // namespace rules

@@ -19,7 +19,8 @@ void recomputeArchivedOrder(tables::TableSet &tables);
 void saveOpenOrder(tables::TableSet &tables);
 void saveArchivedOrder(tables::TableSet &tables);
 
-// What the discount percent takes off the order's total.
+// What the discount percent takes off the order's total. It takes up the rounding of the total and of the
+// owed amount, so that the order's figures add up.
 store::Decimal discountOf(const store::Record &order);
 
 } // namespace rules

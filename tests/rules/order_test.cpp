@@ -1,5 +1,6 @@
 #include "rules/order_lines.h"
 #include "rules/settlement.h"
+#include "rules/shop_floor.h"
 #include "rules/totals.h"
 #include "store/error.h"
 #include "support/books.h"
@@ -124,6 +125,29 @@ TEST_F(Order, SavingAnArchivedOrderAlsoRenewsItsDiscountAmount)
     EXPECT_EQ(rowsOf(onDisk().archivedOrders,
                      {order::line(13).subtotal, order::total, order::owed, archived_order::discountAmount}),
               QStringList{"2000|2000|900|300"});
+}
+
+TEST_F(Order, TheDiscountAmountTakesUpTheRoundingSoThatTheFiguresAddUp)
+{
+    using namespace order;
+    const std::pair<Cells, QString> cases[] = {
+        {withItems({{1, "1", "1005"}}, {{discountPercent, "50"}, {received, "503"}}), "1005|503|||502"},
+        {withItems({{1, "0.5", "2001"}}, {{discountPercent, "50"}}), "1001||500||501"},
+        {withItems({{1, "0.4", "2501"}}, {{discountPercent, "99"}, {allowance, "90"}}), "1000||900|90|10"},
+        {withItems({{1, "1", "1005"}}, {{discountPercent, "90"}, {addedTax, "45"}}), "1005||950||100"},
+        {withItems({{1, "0.5", "2001"}}, {{received, "2000"}}), "1001|2000|-999||"}};
+    for (auto [cells, figures] : cases) {
+        cells.insert(cells.end(), {{settlementMark, "-"}, {payDate, "2026.12.26"}});
+        addRecord(tables.openOrders, cells);
+        rules::saveOpenOrder(tables);
+        ASSERT_EQ(rules::archiveOrder(tables, clock.today()), rules::Archiving::Done);
+        addRecord(tables.archivedOrders, cells);
+        rules::saveArchivedOrder(tables);
+        const QStringList rows = rowsOf(onDisk().archivedOrders,
+                                        {total, received, owed, allowance, archived_order::discountAmount});
+        EXPECT_EQ(rows.last(2), QStringList({figures, figures}));
+    }
+    EXPECT_EQ(rules::discountOf(orderWith({{total, "1000"}, {discountPercent, "85"}, {owed, "1000"}})), 150);
 }
 
 TEST_F(Order, TheMarkMustAgreeWithTheOwedAmount)
