@@ -98,7 +98,7 @@ void Box::showValue()
     shape.hidesZero &= !m_isEntered;
     QString shown;
     try {
-        if (!m_table || m_table->hasCurrent())
+        if ((!m_table || m_table->hasCurrent()) && !(m_isConcealed && m_isConcealed()))
             shown = m_isEntered && !isReadOnly() ? shape.editable(value()) : shape.shown(value());
     } catch (const store::Error &error) {
         shown = error.message();

@@ -38,6 +38,9 @@ public:
     bool isBlank() const { return format().editable(value()).trimmed().isEmpty(); }
     void setValue(const Value &value);
 
+    // While the condition holds, the box shows nothing.
+    void concealWhen(Predicate condition) { m_isConcealed = std::move(condition); }
+
     void refresh() override;
     void enter() override;
     bool commit() override;
@@ -61,6 +64,7 @@ private:
     store::Table *m_table = nullptr;
     store::Field m_field;
     Value m_ownValue;
+    Predicate m_isConcealed;
     bool m_isEntered = false;
 };
 
