@@ -19,6 +19,7 @@ AccountingPage::AccountingPage(tables::TableSet &tables, const rules::Clock &clo
     // Every command of the page hangs on this one condition.
     const Predicate isFree = [this] { return m_lock->isOpen() && !isWriting(); };
     m_journal = new JournalPanel(tables, clock, isFree);
+    m_journal->concealWhen([this] { return !m_lock->isOpen(); });
     m_account = new AccountPanel(tables, clock, isFree);
     connect(m_lock, &Lock::opened, m_journal, &JournalPanel::focusStart);
     connect(m_journal, &JournalPanel::entryStarted, m_account, &AccountPanel::closeWithMemo);

@@ -79,6 +79,12 @@ void JournalPanel::focusStart()
     sendFocus(m_start);
 }
 
+void JournalPanel::concealWhen(const Predicate &condition)
+{
+    for (Box *box : findChildren<Box *>())
+        box->concealWhen(condition);
+}
+
 void JournalPanel::start()
 {
     const store::Decimal balance = rules::journalTotals(m_tables).balance();

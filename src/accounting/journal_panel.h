@@ -19,6 +19,7 @@ public:
 
     bool isWriting() const { return m_entry.has_value(); }
     void focusStart();
+    void concealWhen(const forms::Predicate &condition);
 
 Q_SIGNALS:
     void entryStarted();

@@ -41,6 +41,7 @@ protected:
     {
         EXPECT_EQ(clerk.focus(), "txtPano");
         EXPECT_EQ(usableButtons(), QStringList());
+        EXPECT_EQ(shown({"txtA_date", "txtIncome", "txtPaid"}), "||");
         const auto before = fileContents();
         for (const forms::Button *button : buttons()) {
             clerk.click(button->objectName());
@@ -65,6 +66,7 @@ TEST_F(AccountingPage, NothingCanBeReachedWhileLockedAndEveryPickLocksAgain)
     unlock();
     EXPECT_EQ(clerk.focus(), "cmdCA");
     EXPECT_FALSE(clerk.isShown("txtPano"));
+    EXPECT_EQ(clerk.text("txtIncome"), "5,000");
     clerk.click("cmd_3m");
     for (const char *idle : {"cmd_c14", "cmd_c15", "Command2", "cmd_3m", "cmdCB", "cmdCC"})
         EXPECT_FALSE(clerk.isEnabled(idle)) << idle;
