@@ -60,6 +60,11 @@ QLayout *AccountPanel::makeCommands(const Predicate &mayOpen)
     const auto showHistory = [this] {
         HistoryViewer(this, m_tables, account().plate, HistoryViewer::fromRegister).exec();
     };
+    const auto showCharges = [this] {
+        if (!m_tables.vehicles.hasCurrent())
+            return tell(this, forms::texts::noRecord);
+        AccountList(this, m_tables, account()).exec();
+    };
     const auto takePayment = [this] {
         PaymentDialog(this, m_tables, m_tables.vehicles.current(), m_clock.today()).exec();
     };
@@ -74,8 +79,7 @@ QLayout *AccountPanel::makeCommands(const Predicate &mayOpen)
                   "cmdFindb", " \\<J 查詢車籍", [this] { searchVehicle(this, m_tables); }, "查詢車籍資料"),
               command("cmdBrow", "\\<N 瀏覽車籍", [this] { browseVehicles(this, m_tables); })}),
          row({command("cmd_K", "\\<G 查維修記錄", showHistory),
-              command("cmd_b", "\\<B 欠帳清單顯示",
-                      [this] { AccountList(this, m_tables, account()).exec(); }),
+              command("cmd_b", "\\<B 欠帳清單顯示", showCharges),
               command("cmd_m", "\\<L 欠帳入金", takePayment),
               command("cmd_bc", "\\<P 欠帳清單列印", [this] { print(); }),
               idleButton("Command2", "\\<B x x x x x x")})});

@@ -66,6 +66,14 @@ TEST_F(ChargeLists, AnAccountOfPaymentsOnlyIsListedButNotPrinted)
     EXPECT_EQ(clerk.window(), "mainform");
 }
 
+TEST_F(ChargeLists, WithoutAVehicleThereIsNoAccountToList)
+{
+    tables.vehicles.pack([](const store::Record &) { return true; });
+    clerk.alt('B');
+    clerk.acknowledge(forms::texts::noRecord);
+    EXPECT_EQ(clerk.window(), "mainform");
+}
+
 TEST_F(ChargeLists, AllRowsAreSortedAndMarkedButNoneIsAdded)
 {
     clerk.click("cmd_c3");

@@ -182,7 +182,7 @@ TEST_F(HurriedClerk, EveryButtonOfANewFolderLeadsSomewhereAndBack)
     start();
     for (const char tab : std::string_view("12345678"))
         pressEveryButton(tab, {});
-    EXPECT_THAT(screensSeen, testing::IsSupersetOf({"input_g", "brow_b", "input_bb", "wkf12", "brow_a_c"}));
+    EXPECT_THAT(screensSeen, testing::IsSupersetOf({"input_g", "brow_b", "input_gk", "wkf12", "brow_a_c"}));
 }
 
 // Random keys and clicks, with the disk failing now and then. The same seed gives the same run.
