@@ -28,9 +28,10 @@ public:
     virtual void refresh() {}
 
     virtual void enter() {}
-    // Hands over what was typed. False if that is not acceptable; the focus then stays.
+    // Hands over what was typed. False if that is not acceptable; the focus then stays. After a
+    // store::Error the clerk chooses between staying and giving it up.
     [[nodiscard]] virtual bool commit() { return true; }
-    // Follows commit(). What that did not accept, and a cancel button has overruled, is dropped.
+    // Follows commit(). What that did not accept, and the clerk has given up, is dropped.
     virtual void leave() {}
 
     // Whether it wants this Tab, Enter, Esc or arrow key for itself.

@@ -3,6 +3,7 @@
 #include "forms/button.h"
 #include "forms/message.h"
 #include "forms/tab_order.h"
+#include "forms/texts.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -71,7 +72,7 @@ bool Form::leaveAndRun(const Action &action, bool overrulesRefusal)
     const QScopedValueRollback busy(m_isBusy, true);
     QWidget *const from = m_current;
     // A leave rule may have closed the window.
-    const bool mayRun = (leave(overrulesRefusal) || overrulesRefusal) && m_window->isVisible();
+    const bool mayRun = leave(overrulesRefusal) && m_window->isVisible();
     if (mayRun)
         guarded(action);
     settle(from);
@@ -137,8 +138,10 @@ bool Form::leave(bool overrulesRefusal)
     m_isRefused = false;
     auto *control = dynamic_cast<Control *>(m_current.data());
     bool isCommitted = true;
-    if (control && !guarded([&] { isCommitted = control->commit(); }))
-        isCommitted = false;
+    // What the table will not take is dropped only with the clerk's consent, whichever way out was chosen.
+    if (control && !guarded([&] { isCommitted = control->commit(); })
+        && !ask(m_window, texts::abandonUnstored))
+        return false;
     if (!isCommitted && !overrulesRefusal)
         return false;
 
@@ -146,7 +149,7 @@ bool Form::leave(bool overrulesRefusal)
     if (control && !guarded([control] { control->leave(); }))
         m_isRefused = true;
     refresh();
-    return !m_isRefused;
+    return !m_isRefused || overrulesRefusal;
 }
 
 // Ends a handler: shows its effects and puts the focus where it was sent, else where it is, else on
@@ -160,8 +163,8 @@ void Form::settle(QWidget *fallback)
     QWidget *target = m_target ? m_target.data() : m_current ? m_current.data() : fallback;
     if (!target || !canTakeFocus(target))
         target = neighbourOf(m_window, target, +1);
-    if (m_current && m_current != target)
-        leave(true);
+    if (m_current && m_current != target && !leave(true))
+        target = m_current;
     m_target = nullptr;
     if (target)
         enter(target);

@@ -1,10 +1,14 @@
 #include "forms/box.h"
 #include "forms/choice.h"
 #include "forms/labels.h"
+#include "forms/long_text_box.h"
 #include "forms/prompt.h"
+#include "forms/texts.h"
 #include "forms/trial_dialog.h"
+#include "store/error.h"
 #include "support/gui_thread.h"
 #include "tables/lookup.h"
+#include "tables/side_files.h"
 
 #include <QMenu>
 
@@ -256,6 +260,29 @@ TEST_F(Controls, ThePromptReturnsCapitalsAndCannotBeConfirmedBlank)
     clerk.type("x");
     clerk.press(Qt::Key_Escape);
     EXPECT_EQ(key, "");
+}
+
+using UnstorableText = TrialTest;
+
+TEST_F(UnstorableText, IsDroppedOnlyWithConsentByEveryWayOut)
+{
+    show([this] {
+        const auto fail = [](const QString &) { throw store::Error("磁碟已滿"); };
+        return Items{
+            new LongTextBox("memo", tables.memos, tables::memo::body, {.writable = always, .write = fail}),
+            new Button("plain", "\\<P 列印", [] {}),
+            new Button("cancel", "\\<X 放棄", [] {}, {.role = Button::Role::Cancel})};
+    });
+    for (const char *button : {"plain", "cancel"}) {
+        clerk.fillIn("memo", "冷車異音");
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            EXPECT_EQ(clerk.focus() + clerk.text("memo"), "memo冷車異音");
+            clerk.click(button);
+            clerk.acknowledge(texts::notStored);
+            clerk.answer(texts::abandonUnstored, answer);
+        }
+        EXPECT_EQ(clerk.focus() + clerk.text("memo"), button);
+    }
 }
 
 } // namespace
