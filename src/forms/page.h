@@ -15,6 +15,8 @@ public:
 
     // The clerk has picked its tab.
     virtual void picked() {}
+    // The clerk has picked another tab. False keeps this page on view.
+    [[nodiscard]] virtual bool leave() { return true; }
 
     // While a page is being written, the main window locks the other tabs and its own buttons.
     virtual bool isWriting() const { return false; }

@@ -45,21 +45,26 @@ void packMemos(TableSet &tables)
 {
     store::Table &memos = tables.memos;
     store::Transaction transaction(tables.database);
-    memos.first();
+    goToWhiteboard(tables);
     const QString rescued = memos.current().isMarked() ? memos[memo::whiteboard] : QString();
     packAndSort(memos, memo::byCreation);
     if (!rescued.isEmpty()) {
         writeWhiteboard(tables, rescued);
         memos.store();
+        memos.first();
     }
     transaction.commit();
+}
+
+void goToWhiteboard(TableSet &tables)
+{
+    tables.memos.goTo(1);
 }
 
 void writeWhiteboard(TableSet &tables, const QString &text)
 {
     store::Table &memos = tables.memos;
-    if (memos.position() > 0)
-        memos.first();
+    goToWhiteboard(tables);
     if (!memos.hasCurrent())
         memos.append();
     memos.set(memo::whiteboard, text);

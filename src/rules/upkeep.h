@@ -9,10 +9,13 @@ namespace rules {
 void rebuildAll(tables::TableSet &tables);
 
 // Packs the memos and puts them in order of creation. If that removes the memo that holds the whiteboard,
-// its text moves to the memo that then comes first.
+// its text moves to the memo that then comes first in the file.
 void packMemos(tables::TableSet &tables);
 
-// Puts a text on the whiteboard as a pending change of the first memo; adds a blank memo if there is none.
+// Makes current the memo that holds the whiteboard: the first in the file, whatever the order.
+void goToWhiteboard(tables::TableSet &tables);
+
+// Puts a text on the whiteboard as a pending change of that memo; adds a blank memo if there is none.
 void writeWhiteboard(tables::TableSet &tables, const QString &text);
 
 } // namespace rules

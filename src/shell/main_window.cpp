@@ -129,6 +129,8 @@ void MainWindow::pick(int tab)
     if (tab == m_pages->currentIndex() || currentPage()->isWriting())
         return;
     m_form->leaveAndRun([this, tab] {
+        if (!currentPage()->leave())
+            return;
         m_pages->setCurrentIndex(tab);
         currentPage()->picked();
     });

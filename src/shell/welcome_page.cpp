@@ -1,6 +1,7 @@
 #include "shell/welcome_page.h"
 
 #include "forms/button.h"
+#include "forms/dialog.h"
 #include "forms/form.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
@@ -45,7 +46,15 @@ WelcomePage::WelcomePage(tables::TableSet &tables)
 void WelcomePage::picked()
 {
     sendFocus(m_isWhiteboardShown ? m_text : m_showButton);
+    rules::goToWhiteboard(m_tables);
+}
+
+bool WelcomePage::leave()
+{
+    if (!storeOrAbandon(this, m_tables.memos))
+        return false;
     m_tables.memos.first();
+    return true;
 }
 
 QWidget *WelcomePage::makeGreeting()
@@ -89,7 +98,7 @@ QWidget *WelcomePage::makeWhiteboard()
 
 void WelcomePage::save()
 {
-    m_tables.memos.first();
+    m_tables.memos.store();
     Form::of(this)->switchInputMethod(Ime::Off);
 }
 

@@ -14,6 +14,7 @@ public:
     explicit WelcomePage(tables::TableSet &tables);
 
     void picked() override;
+    bool leave() override;
 
 private:
     QWidget *makeGreeting();

@@ -55,7 +55,7 @@ inline constexpr store::Text summary{"a_1", 50};
 inline constexpr store::LongText body{"a_2"};
 inline constexpr store::Date created{"a_date"};
 inline constexpr store::Date updated{"a_dada"};
-inline constexpr store::LongText whiteboard{"a_3"}; // that of the first memo is the welcome page's
+inline constexpr store::LongText whiteboard{"a_3"}; // the welcome page shows that of record 1
 
 inline constexpr store::Order byCreation{"edit_a", created.name};
 

@@ -77,7 +77,7 @@ TEST_F(MemoPage, TheWhiteboardOutlivesACancelledEditAndThePackOfItsMemo)
     clerk.alt('8');
     EXPECT_EQ(clerk.text("Edit_cc"), "週日公休");
     EXPECT_EQ(rowsOf(onDisk().memos, {memo::summary, memo::whiteboard}),
-              QStringList({"驗車|", "進貨|週日公休"}));
+              QStringList({"驗車|週日公休", "進貨|"}));
 }
 
 } // namespace

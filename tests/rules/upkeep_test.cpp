@@ -61,7 +61,7 @@ TEST_F(Upkeep, TheWhiteboardOutlivesTheMemoThatHoldsIt)
 
     rules::packMemos(tables);
     EXPECT_EQ(rowsOf(onDisk().memos, {memo::summary, memo::whiteboard}),
-              QStringList({"晚|", "早|週六公休\n叫機油"}));
+              QStringList({"晚|週六公休\n叫機油", "早|"}));
 
     for (const int number : {1, 2}) {
         tables.memos.goTo(number);

@@ -62,10 +62,33 @@ TEST_F(MainWindow, AWhiteboardThatCannotBeStoredStaysOnScreenAndDoesNotTrapTheCl
     EXPECT_EQ(clerk.window(), "");
 }
 
-TEST_F(MainWindow, TheWhiteboardBelongsToTheFirstMemoAndSurvivesHiding)
+TEST_F(MainWindow, LeavingThePageStoresTheWhiteboardOrAsksWhetherToGiveItUp)
 {
-    addRecord(tables.memos, {{memo::whiteboard, "一"}});
-    addRecord(tables.memos, {{memo::summary, "二"}});
+    start();
+    clerk.type("舊");
+    clerk.alt('2');
+    EXPECT_EQ(rowsOf(onDisk().memos, {memo::whiteboard}), QStringList({"舊"}));
+
+    clerk.alt('8');
+    clerk.switchToChinese();
+    clerk.type("新");
+    disk.failWrites();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        EXPECT_EQ(clerk.focus() + clerk.text("Edit_cc"), "Edit_cc舊新");
+        clerk.alt('2');
+        clerk.acknowledge(forms::texts::notStored);
+        clerk.answer(forms::texts::abandonUnstored, answer);
+    }
+    EXPECT_TRUE(clerk.isShown("lblB"));
+    clerk.alt('8');
+    EXPECT_EQ(clerk.text("Edit_cc"), "舊");
+}
+
+TEST_F(MainWindow, TheWhiteboardBelongsToTheFirstMemoInTheFileAndSurvivesHiding)
+{
+    addRecord(tables.memos, {{memo::whiteboard, "一"}, {memo::created, "2026.05.01"}});
+    addRecord(tables.memos, {{memo::summary, "二"}, {memo::created, "2026.01.01"}});
+    tables.memos.setOrder(memo::byCreation);
     start(2);
     clerk.alt('8');
     clerk.type("!");
@@ -74,6 +97,9 @@ TEST_F(MainWindow, TheWhiteboardBelongsToTheFirstMemoAndSurvivesHiding)
     clerk.click("Cmd_c1");
     clerk.alt('S');
     EXPECT_EQ(rowsOf(onDisk().memos, {memo::whiteboard}), QStringList({"一!", ""}));
+    EXPECT_EQ(clerk.text("Edit_cc"), "一!");
+    clerk.alt('7');
+    EXPECT_EQ(clerk.text("txtA_1"), "二");
 }
 
 TEST_F(MainWindow, TheAboutScreensOpenOneOverAnother)
