@@ -2,6 +2,8 @@
 
 #include "accounting/texts.h"
 
+#include <algorithm>
+
 using namespace forms;
 using rules::AmountKind;
 
@@ -17,6 +19,12 @@ PaymentDialog::PaymentDialog(QWidget *parent, tables::TableSet &tables, const st
     , m_wasOverpaid(m_account.isCompany() && m_figures.billCount > 0 && m_figures.receivable() < 0)
 {
     setContent(makeContent(vehicle));
+}
+
+bool PaymentDialog::isWriting() const
+{
+    return std::ranges::any_of(m_amounts,
+                               [](const auto &amount) { return !amount.second->text().trimmed().isEmpty(); });
 }
 
 void PaymentDialog::activated()

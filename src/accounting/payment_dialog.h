@@ -17,6 +17,8 @@ class PaymentDialog : public forms::Dialog
 public:
     PaymentDialog(QWidget *parent, tables::TableSet &tables, const store::Record &vehicle, QDate today);
 
+    bool isWriting() const override;
+
 private:
     // In payment_layout.cpp.
     QLayout *makeContent(const store::Record &vehicle);

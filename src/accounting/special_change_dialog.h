@@ -16,6 +16,8 @@ class SpecialChangeDialog : public forms::Dialog
 public:
     SpecialChangeDialog(QWidget *parent, tables::TableSet &tables, const QString &plate);
 
+    bool isWriting() const override { return m_mode != Mode::Browsing; }
+
 private:
     enum class Mode { Browsing, EditingOrder, EditingSettlement };
 

@@ -35,6 +35,9 @@ public:
     void done(int result) override;
     void reject() override;
 
+    // Whether it holds a record that only the clerk can finish or give up. That holds up a log-out.
+    virtual bool isWriting() const { return false; }
+
 protected:
     void setContent(QLayout *content);
 

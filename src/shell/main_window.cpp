@@ -17,13 +17,17 @@
 #include "shell/texts.h"
 #include "shell/welcome_page.h"
 #include "shopfloor/shop_floor_page.h"
+#include "store/error.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
+
+#include <algorithm>
 
 using namespace forms;
 
@@ -154,6 +158,23 @@ void MainWindow::exit()
     if (attempt(this, storeHeldRows) || ask(this, texts::exitUnstored)) {
         hide();
         Q_EMIT exited();
+    }
+}
+
+bool MainWindow::prepareLogOut(const Predicate &mayInterfere)
+{
+    if (currentPage()->isWriting() || std::ranges::any_of(findChildren<Dialog *>(), &Dialog::isWriting))
+        return !mayInterfere();
+    try {
+        for (const Form *form : findChildren<Form *>()) {
+            if (auto *control = dynamic_cast<Control *>(form->current()))
+                std::ignore = control->commit();
+        }
+        m_tables.database.storePendingRows();
+        return true;
+    } catch (const store::Error &) {
+        QWidget *dialog = QApplication::activeModalWidget();
+        return !mayInterfere() || ask(dialog ? dialog : this, texts::exitUnstored);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/control.h"
 #include "rules/clock.h"
 #include "tables/table_set.h"
 
@@ -15,14 +16,19 @@ class Page;
 
 namespace shell {
 
-// The grey outer window, with the tabbed pages and the status strip centred in it. Only its exit button
-// ends it. Alt with a tab's number picks that tab, and Ctrl+Tab the next.
+// The grey outer window, with the tabbed pages and the status strip centred in it. It has no close
+// box. Alt with a tab's number picks that tab, and Ctrl+Tab the next.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     MainWindow(tables::TableSet &tables, const rules::Clock &clock);
+
+    // Stores what has been typed, leaving every window as it is. False holds the log-out up: while a record
+    // is being written, or when the clerk keeps what cannot be stored. Both need the desktop's leave, which
+    // `mayInterfere` asks for.
+    [[nodiscard]] bool prepareLogOut(const forms::Predicate &mayInterfere);
 
 Q_SIGNALS:
     void exited();

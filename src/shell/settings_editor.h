@@ -14,6 +14,8 @@ class SettingsEditor : public forms::Dialog
 public:
     SettingsEditor(QWidget *parent, tables::TableSet &tables);
 
+    bool isWriting() const override { return m_isEditing; }
+
 private:
     QWidget *makePassword();
     QWidget *makeHeading();

@@ -1,5 +1,6 @@
 #include "shell/start.h"
 
+#include "shell/desktop_session.h"
 #include "shell/main_window.h"
 #include "shell/texts.h"
 #include "store/error.h"
@@ -22,6 +23,7 @@ int run(store::Disk &disk, const QString &folderName, const rules::Clock &clock)
                                 : TableSet::open(database);
 
         MainWindow window(tables, clock);
+        const DesktopSession session(window);
         QEventLoop loop;
         QObject::connect(&window, &MainWindow::exited, &loop, &QEventLoop::quit);
         window.show();
