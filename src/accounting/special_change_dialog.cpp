@@ -1,6 +1,7 @@
 #include "accounting/special_change_dialog.h"
 
 #include "accounting/texts.h"
+#include "billwidgets/whole_order.h"
 #include "reports/reports.h"
 #include "rules/settlement.h"
 #include "rules/totals.h"
@@ -10,7 +11,8 @@ using namespace forms;
 namespace accounting {
 
 SpecialChangeDialog::SpecialChangeDialog(QWidget *parent, tables::TableSet &tables, const QString &plate)
-    : Dialog(parent, {.name = "j_b", .title = "會計檔- ->維修記錄特殊更改", .size = {1320, 668}})
+    : Dialog(parent,
+             {.name = "j_b", .title = "會計檔- ->維修記錄特殊更改", .size = billwidgets::wholeOrderSize})
     , m_tables(tables)
     , m_orders(tables.archivedOrders)
     , m_visits(m_orders, plate)

@@ -2,6 +2,7 @@
 #include "accounting/texts.h"
 #include "billwidgets/item_lines.h"
 #include "billwidgets/print_mode.h"
+#include "billwidgets/whole_order.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/tab_order.h"
@@ -12,25 +13,14 @@ using namespace tables;
 using billwidgets::ItemLines;
 
 namespace accounting {
-namespace {
 
-Box *fixedBox(const Binder &bind, const char *name, const store::Field &field, const Format &format = {})
-{
-    return bind.readOnly(name, field, {.format = format, .isTabStop = false});
-}
-
-} // namespace
-
-// The lines have the whole height to themselves, so that all 24 are on view.
 QLayout *SpecialChangeDialog::makeContent()
 {
-    QLayout *content = column(
-        {row({banner("              >  已 歸 檔 的 維 修 單 (特 殊 更 改)   以維修日期排序  <   "), stretch(),
-              m_visits.counters("維修記錄共"), gap(12), billwidgets::printMode(m_tables.settings)}),
-         grow(row({grow(group(column({scrolling(makeLines())}))),
-                   column({group(makeHeader()), group("> 買單清單 <", makeSettlement()), stretch(),
-                           makeButtons()})}))},
-        4);
+    QLayout *content = billwidgets::wholeOrder(
+        {banner("              >  已 歸 檔 的 維 修 單 (特 殊 更 改)   以維修日期排序  <   "), stretch(),
+         m_visits.counters("維修記錄共"), gap(12), billwidgets::printMode(m_tables.settings)},
+        makeLines(),
+        {group(makeHeader()), group("> 買單清單 <", makeSettlement()), stretch(), makeButtons()});
     visitInOrder(this, {m_reason, m_save, m_cancel});
     return content;
 }
@@ -48,20 +38,14 @@ QWidget *SpecialChangeDialog::makeLines()
 
 QLayout *SpecialChangeDialog::makeHeader()
 {
-    const Binder &bind = m_orderPart;
-    m_reason = bind.box("txtAb2", archived_order::changeReason);
-    return fields({{"車號", fixedBox(bind, "txtNum", order::plate), "同公司編號",
-                    fixedBox(bind, "txtLees", order::companyCode)},
-                   {"車名", span(fixedBox(bind, "txtMake", order::make), 3)},
-                   {"車主", span(fixedBox(bind, "txtName", order::owner), 3)},
-                   {"維修日期", bind.box("txtDatee", order::checkedIn), "歸檔日",
-                    fixedBox(bind, "txtNdate", archived_order::archived)},
-                   {"維修里程", bind.box("txtKm", order::odometer, {.format = Format::number("99,999,999")}),
-                    "碼表單位", bind.box("txtKm_h", order::odometerUnit)},
-                   {"技師", row({bind.box("txtWorke", order::mechanic2),
-                                 bind.box("txtWorke_1", order::mechanic1), stretch()})},
-                   {"註", span(bind.box("txtAb1", order::remarks), 3)},
-                   {"特殊更改原因", span(m_reason, 3)}});
+    m_reason = m_orderPart.box("txtAb2", archived_order::changeReason);
+    return billwidgets::orderHeader(m_orderPart,
+                                    {.checkedIn = "維修日期",
+                                     .archived = "歸檔日",
+                                     .odometer = "維修里程",
+                                     .changeReason = "特殊更改原因",
+                                     .odometerUnit = "碼表單位"},
+                                    m_reason);
 }
 
 QLayout *SpecialChangeDialog::makeSettlement()
@@ -70,6 +54,7 @@ QLayout *SpecialChangeDialog::makeSettlement()
     constexpr int width = 11;
     const Format amount = Format::number("9,999,999");
     const Format sum = Format::number("999,999,999");
+    const Box::Options result{.format = sum, .isTabStop = false};
     m_mark = bind.box("txtInman", order::settlementMark, {.onLeave = [this] { markLeft(); }});
     m_payDate = bind.box("txtDate_3", order::payDate);
     Box *wholeMethod = bind.box("txtAb_33", order::payMethod);
@@ -90,12 +75,12 @@ QLayout *SpecialChangeDialog::makeSettlement()
          {{}, span(shownWhen(wholeMethod, [this] { return m_showsWholePayMethod; }), 3)},
          {"發票號碼", span(bind.box("txtAb_4", order::invoice), 3)},
          {"全單折扣 %", bind.box("txtNnt", order::discountPercent, {.format = Format::number("99")}), "合計",
-          fixedBox(bind, "txtNt", order::total, sum)},
+          bind.readOnly("txtNt", order::total, result)},
          {"折讓金額", bind.box("txtNtx_1", order::allowance, {.format = amount, .width = width})},
          {"營稅", row({bind.box("txtNtx_5", order::addedTax,
                                 {.format = amount, .width = width, .onLeave = [this] { addedTaxLeft(); }}),
                        bind.box("txtnum_r", order::taxMarker), stretch()})},
-         {"已收預收", received, "尚欠款", fixedBox(bind, "txtInsm", order::owed, sum)}});
+         {"已收預收", received, "尚欠款", bind.readOnly("txtInsm", order::owed, result)}});
 }
 
 QLayout *SpecialChangeDialog::makeButtons()

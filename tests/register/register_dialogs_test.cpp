@@ -143,6 +143,9 @@ TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
     addVisit("123-AB", "2025.12.31", "早");
     clerk.click("cmd_K");
     clerk.expectNothingClipped();
+    const QWidget *lastName = clerk.find("TxtAA24");
+    EXPECT_EQ(lastName->visibleRegion().boundingRect(), lastName->rect());
+    EXPECT_GT(lastName->width(), lastName->fontMetrics().horizontalAdvance(QString(25, u'品')) + 8);
     const auto shown = [this] {
         return clerk.text("TxtAA24") + clerk.text("txt4") + "/" + clerk.text("txt3");
     };

@@ -1,0 +1,37 @@
+#include "billwidgets/whole_order.h"
+
+#include "tables/order.h"
+
+using namespace forms;
+using namespace tables;
+
+namespace billwidgets {
+
+QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *changeReason)
+{
+    const auto fixed = [&bind](const char *name, const store::Field &field) {
+        return bind.readOnly(name, field, {.isTabStop = false});
+    };
+    return fields(
+        {{"車號", fixed("txtNum", order::plate), "同公司編號", fixed("txtLees", order::companyCode)},
+         {"車名", span(fixed("txtMake", order::make), 3)},
+         {"車主", span(fixed("txtName", order::owner), 3)},
+         {labels.checkedIn, bind.box("txtDatee", order::checkedIn), labels.archived,
+          fixed("txtNdate", archived_order::archived)},
+         {labels.odometer,
+          span(row({bind.box("txtKm", order::odometer, {.format = Format::number("99,999,999")}),
+                    labels.odometerUnit, bind.box("txtKm_h", order::odometerUnit), stretch()}),
+               3)},
+         {"技師", row({bind.box("txtWorke", order::mechanic2), labels.betweenMechanics,
+                       bind.box("txtWorke_1", order::mechanic1), stretch()})},
+         {"註", span(bind.box("txtAb1", order::remarks), 3)},
+         {labels.changeReason, span(changeReason, 3)}});
+}
+
+QLayout *wholeOrder(const Items &title, QWidget *lines, const Items &panels)
+{
+    return column(
+        {row(title), grow(row({grow(group(column({scrolling(lines)})), 7), grow(column(panels), 4)}))}, 4);
+}
+
+} // namespace billwidgets
