@@ -46,20 +46,25 @@ def running(*command, **options):
 
 
 @contextmanager
-def at_work(command, folder):
-    """Starts the program in an empty folder and has it create the books; leaves it by its own door."""
+def window_manager():
     os.environ["LC_ALL"] = "C.UTF-8"
     with running("openbox", "--startup", "echo ready", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as manager:
         # It may miss a window that opens while it is starting.
         if not manager.stdout.readline():
             sys.exit("The window manager did not start.")
-        with running(*command, cwd=folder) as program:
-            on("建立資料庫", "Return")
-            yield
-            on(MAIN, "alt+q")
-            on("離開程式", "Return")
-            if status := program.wait(PATIENCE):
-                sys.exit(f"The program ended with status {status}.")
+        yield
+
+
+@contextmanager
+def at_work(command, folder):
+    """Starts the program in an empty folder and has it create the books; leaves it by its own door."""
+    with window_manager(), running(*command, cwd=folder) as program:
+        on("建立資料庫", "Return")
+        yield
+        on(MAIN, "alt+q")
+        on("離開程式", "Return")
+        if status := program.wait(PATIENCE):
+            sys.exit(f"The program ended with status {status}.")
 
 
 def register_and_check_in():

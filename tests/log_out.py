@@ -5,13 +5,12 @@ Usage: xvfb-run -a tests/log_out.py build/tavrik     (needs openbox, xdotool and
 """
 import os
 import select
-import subprocess
 import sys
 import tempfile
 from ctypes import CDLL, CFUNCTYPE, POINTER, byref, c_char_p, c_int, c_ulong, c_void_p, create_string_buffer
 from pathlib import Path
 
-from clerk import MAIN, PATIENCE, on, register_and_check_in, running, wait_until, xdotool
+from clerk import MAIN, PATIENCE, on, register_and_check_in, running, window_manager
 from dbfread import DBF
 
 ice, sm = CDLL("libICE.so.6"), CDLL("libSM.so.6")
@@ -90,11 +89,8 @@ def await_input(descriptor):
 
 
 def main():
-    os.environ["LC_ALL"] = "C.UTF-8"
     desktop = SessionManager()
-    with (tempfile.TemporaryDirectory() as folder,
-          running("openbox", "--sm-disable", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)):
-        wait_until(lambda: xdotool("get_num_desktops"), lambda: "The window manager did not start.")
+    with tempfile.TemporaryDirectory() as folder, window_manager():
         environment = os.environ | {"SESSION_MANAGER": desktop.address}
         with running(Path(sys.argv[1]).resolve(), cwd=folder, env=environment) as program:
             desktop.accept()
