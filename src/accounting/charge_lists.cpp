@@ -22,7 +22,7 @@ QLayout *listWithTotals(store::Table &charges, ChargeList list, const rules::Acc
                            .isEditable = true,
                            .hasMarks = true,
                            .appends = list == ChargeList::Account});
-    return column({chargeSources(), grow(grid), group(chargeTotals(list, figures))});
+    return column({grow(underSources(grid)), group(chargeTotals(list, figures))});
 }
 
 QLayout *hints(const char *onHyphens, const char *onEditing)
@@ -47,7 +47,7 @@ AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account
             " 2 車號或車主欄顯示(-------)表示在簽帳入金輸入的",
             " 3 可新增 ,可更改,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
         row({closing(noBillNotice(figures)), overpaidNotice(figures), stretch(),
-             new Button("cmd_te", "用車號排序", [&charges] { charges.setOrder(charge::byCompanyAndPlate); }),
+             sortButton("cmd_te", "用車號排序", [&charges] { charges.setOrder(charge::byCompanyAndPlate); }),
              gap(18), packButton("cmdcan_1", "重整&關閉", charges, charge::byCompanyAndPlate),
              closeButton("cmdCan")}),
     }));

@@ -16,7 +16,7 @@ std::vector<GridColumn> columns()
     const Format amount = Format::number("9,999,999");
     return {{"收支日期w", journal::date},
             {.header = "登入日期", .field = journal::entered, .isReadOnly = true},
-            {"代號w", journal::code},
+            latin({"代號w", journal::code}),
             {"摘要w", journal::text},
             {"收入w", journal::income, amount},
             {"支出w", journal::expense, amount},
@@ -37,8 +37,8 @@ JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
         grow(new Grid("Grid1", entries, {.columns = columns(), .isEditable = true, .hasMarks = true})),
         group(makeTotals()),
         row({recordCounter(entries, Format::amount("999,999")), stretch(),
-             new Button("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),
-             new Button("Command1", "用登入日期排序", [this] { showNewest(journal::byEntryDate); }), gap(18),
+             sortButton("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),
+             sortButton("Command1", "用登入日期排序", [this] { showNewest(journal::byEntryDate); }), gap(18),
              packButton("cmdcan_1", "重整&關閉", entries, journal::byDate), closeButton("cmdCan")}),
     }));
 }

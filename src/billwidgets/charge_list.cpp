@@ -1,6 +1,7 @@
 #include "billwidgets/charge_list.h"
 
 #include "forms/box.h"
+#include "forms/column_captions.h"
 #include "forms/form.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
@@ -38,8 +39,8 @@ std::vector<GridColumn> chargeColumns(ChargeList list)
     const auto settled = isAll ? Format::number : Format::amount;
     const Format large = Format::amount("9,999,999");
     const Format small = Format::amount("99,999");
-    return {{heading("同公司", "同公司w"), charge::companyCode},
-            {heading("車號", "車號w", "車號"), charge::plate, {}, 0, isAll},
+    return {latin({heading("同公司", "同公司w"), charge::companyCode}),
+            latin({heading("車號", "車號w", "車號"), charge::plate, {}, 0, isAll}),
             {heading("維修&入金日", "維修或入金日w"), charge::date},
             {heading("車主", "車主w", "車主"), charge::owner, {}, 10, isAll},
             {heading("維修金額", "維修金額w"), charge::total, settled("9,999,999")},
@@ -57,12 +58,12 @@ std::vector<GridColumn> chargeColumns(ChargeList list)
             {"車名", charge::make, {}, 0, true}};
 }
 
-QLayout *chargeSources()
+QLayout *underSources(Grid *grid)
 {
-    return row({grow(stretch(), 7),
-                note("                         現場檔-->買 單                                 "),
-                grow(stretch(), 2),
-                note("      會計檔-->欠帳入金                                                 ")});
+    return underCaptions(grid, {{"                         現場檔-->買 單                                 ",
+                                 charge::total, charge::owed},
+                                {"      會計檔-->欠帳入金                                                 ",
+                                 charge::payment, charge::paymentTax}});
 }
 
 QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures)

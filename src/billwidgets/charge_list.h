@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/grid_model.h"
+#include "forms/grid.h"
 #include "rules/account.h"
 
 class QLayout;
@@ -18,8 +18,8 @@ enum class ChargeList {
 // With the headings, masks and editable columns of that list.
 std::vector<forms::GridColumn> chargeColumns(ChargeList list);
 
-// The two captions that say where the amounts of bills and of payments were entered.
-QLayout *chargeSources();
+// The grid, under the two captions that say where the amounts of bills and of payments were entered.
+QLayout *underSources(forms::Grid *grid);
 
 // The counts and sums, and below them the formula of the receivable. They stay as given.
 QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures);

@@ -23,7 +23,7 @@ std::vector<GridColumn> columns()
             {"大哥大w", mobile, mobileFormat},
             {"BiBi w", pager, phoneFormat},
             {"Fax w", fax, phoneFormat},
-            {"統一編號w", taxNumber},
+            latin({"統一編號w", taxNumber}),
             {"公司w", company},
             {"註一", note1},
             {"註二", note2},

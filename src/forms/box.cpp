@@ -3,6 +3,7 @@
 #include "forms/edit_menu.h"
 #include "forms/form.h"
 #include "forms/look.h"
+#include "forms/message.h"
 #include "store/error.h"
 
 #include <QContextMenuEvent>
@@ -128,6 +129,15 @@ QSize Box::sizeHint() const
 QSize Box::minimumSizeHint() const
 {
     return isRoomy() ? QSize(widthOfPositions(this, leastRoomyPositions), sizeHint().height()) : sizeHint();
+}
+
+bool Box::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip
+        || fontMetrics().horizontalAdvance(displayText()) + widthOfPositions(this, 0) <= width())
+        return MaskedEdit::event(event);
+    showWhole(this, *event, toolTip().isEmpty() ? displayText() : lines({displayText(), toolTip()}));
+    return true;
 }
 
 void Box::paintEvent(QPaintEvent *event)

@@ -45,6 +45,12 @@ void Button::setCaption(const QString &caption)
     setShortcut({}); // the form answers access letters
 }
 
+void Button::act()
+{
+    m_action();
+    Q_EMIT acted();
+}
+
 void Button::refresh()
 {
     setEnabled(m_options.enabled());

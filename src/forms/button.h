@@ -36,13 +36,16 @@ public:
     int accessKey() const { return m_accessKey; }
     Role role() const { return m_options.role; }
     bool cancels() const { return role() == Role::Cancel || role() == Role::Escape; }
-    void act() const { m_action(); }
+    void act();
 
     void refresh() override;
     Ime inputMethod() const override { return m_options.ime; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void acted(); // still within the handler
 
 protected:
     void paintEvent(QPaintEvent *event) override;

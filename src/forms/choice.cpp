@@ -58,6 +58,7 @@ bool pick(Box &box, const Lookup &lookup)
         return false;
     const int limit = box.format().limit;
     box.setValue(store::big5::cut(lookup.table[lookup.value], limit > 0 ? limit : lookup.value.width));
+    box.end(false); // what is typed next adds to it
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/look.h"
+#include "forms/modal.h"
 #include "forms/texts.h"
 
 #include <QCloseEvent>
@@ -34,14 +35,7 @@ int Dialog::exec()
         return Rejected;
     if (m_size.isValid())
         resize(m_size);
-    const auto announce = [this] { m_form->run([this] { shown(); }); };
-    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
-    const int result = QDialog::exec();
-    // When a dialog closes straight after its message box, the window manager may be about to hand the
-    // keyboard to it, and would then leave it with no window at all.
-    if (QWidget *opener = parentWidget())
-        opener->activateWindow();
-    return result;
+    return execTakingKeys(*this, [this] { m_form->run([this] { shown(); }); });
 }
 
 void Dialog::done(int result)

@@ -2,6 +2,7 @@
 
 #include "forms/button.h"
 #include "forms/message.h"
+#include "forms/modal.h"
 #include "forms/tab_order.h"
 #include "forms/texts.h"
 
@@ -49,6 +50,7 @@ Form::Form(QWidget *window)
 {
     if (const Form *opener = of(window->parentWidget()))
         m_isInputMethodOn = opener->m_isInputMethodOn;
+    watchInput();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &Form::followFocus, Qt::QueuedConnection);
 }

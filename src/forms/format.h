@@ -13,6 +13,7 @@ using Value = std::variant<QString, store::Decimal, QDate>;
 struct Typing {
     QString text;
     int cursor = 0;
+    bool isCut = false; // a part of what was typed has been left out
 };
 
 // How a value is shown and typed, in a box or in a grid cell. The default takes everything from the field.
@@ -22,6 +23,7 @@ struct Format {
     // A limit counts Big5 positions; 0 leaves it to the field, or sets none in a box without one.
     static Format text(int limit = 0) { return {.limit = limit}; }
     static Format upper(int limit = 0) { return {.limit = limit, .isUpperCase = true}; }
+    // Never counts as typed full: the rest of a long password would land in the next box, unseen.
     static Format secret(int limit = 0) { return {.limit = limit, .isSecret = true}; }
     // A text of digits, such as a phone number under "99-999999999". The dash is shown, not stored.
     static Format digits(const QString &mask) { return {.kind = Kind::Digits, .mask = mask}; }
@@ -32,13 +34,15 @@ struct Format {
     {
         return {.kind = Kind::Number, .mask = mask, .hidesZero = true};
     }
-    // "0.99": typing 85 gives 0.85.
+    // "0.99": typing 85, .85 or 8.5 gives 0.85.
     static Format factor() { return {.kind = Kind::Factor, .mask = "0.99", .hidesZero = true}; }
     static Format date() { return {.kind = Kind::Date}; }
 
     // Narrowed to what the table file can hold in that field.
     Format fittedTo(const store::Table &table, const store::Field &field) const;
 
+    int wholePlaces() const { return int(mask.section(u'.', 0, 0).count(u'9')); }
+    int decimalPlaces() const { return int(mask.section(u'.', 1).count(u'9')); }
     bool isNumeric() const { return kind == Kind::Number || kind == Kind::Factor; }
     int positions() const; // how much room it wants
 
@@ -50,10 +54,12 @@ struct Format {
     QString editable(const Value &value) const; // as it stands while it is typed over
 
     // What becomes of a text that has just been typed into; nothing if the typing is refused.
-    std::optional<Typing> accept(Typing typed, bool isDeleting) const;
+    std::optional<Typing> accept(const QString &before, Typing typed, bool isDeleting) const;
     bool isFull(const QString &text) const;
-    // Nothing for an impossible date.
+    // Nothing for an impossible date, or for what is no number under the mask.
     std::optional<Value> parse(const QString &text) const;
+    // What may be typed, in words, for the tip that goes with a refusal.
+    QString rule() const;
 
     Kind kind = Kind::Text;
     QString mask;
@@ -61,6 +67,7 @@ struct Format {
     bool isUpperCase = false;
     bool isSecret = false;
     bool hidesZero = false;
+    bool fillsDecimals = true; // 0.0500 rather than 0.05
 };
 
 } // namespace forms

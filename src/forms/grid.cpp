@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/look.h"
 #include "forms/masked_edit.h"
+#include "forms/message.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -16,14 +17,17 @@ namespace {
 constexpr int narrowColumn = 20;
 constexpr int widestDefault = 30;
 
-// The row is highlighted as a whole; where cells can be changed, the current one stands out from it.
+// The row is highlighted as a whole; where cells can be changed, the current one stands out from it. A marked
+// row is struck through, since its mark may be scrolled out of view.
 class CellPainter : public QStyledItemDelegate
 {
 public:
-    CellPainter(Grid *grid, bool showsCell)
+    CellPainter(Grid *grid, const GridModel *model, const Grid::Options &options)
         : QStyledItemDelegate(grid)
         , m_grid(grid)
-        , m_showsCell(showsCell)
+        , m_model(model)
+        , m_showsCell(options.isEditable || options.hasMarks)
+        , m_showsMarks(options.hasMarks)
     {
     }
 
@@ -39,17 +43,24 @@ public:
                 painter->fillRect(option.rect, option.palette.base());
         }
         QStyledItemDelegate::paint(painter, cell, index);
+        painter->save();
+        if (m_showsMarks && index.column() != GridModel::markColumn && m_model->isMarked(index.row())) {
+            const int middle = option.rect.center().y();
+            painter->setPen(cell.state & QStyle::State_Selected ? QColor(Qt::white) : colour::alert);
+            painter->drawLine(option.rect.left(), middle, option.rect.right(), middle);
+        }
         if (isCurrent) {
-            painter->save();
             painter->setPen(QPen(option.palette.highlight(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-            painter->restore();
         }
+        painter->restore();
     }
 
 private:
     Grid *m_grid;
+    const GridModel *m_model;
     bool m_showsCell;
+    bool m_showsMarks;
 };
 
 } // namespace
@@ -63,7 +74,7 @@ Grid::Grid(const QString &name, store::Table &table, Options options)
     setObjectName(name);
     setFont(m_options.font.value_or(font()));
     setModel(m_model);
-    setItemDelegate(new CellPainter(this, m_options.isEditable || m_options.hasMarks));
+    setItemDelegate(new CellPainter(this, m_model, m_options));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -112,6 +123,16 @@ void Grid::setUpHeaders()
             [this](int row) { run([=, this] { goToCell(row, m_column); }); });
 }
 
+QRect Grid::visibleArea(const store::Field &first, const store::Field &last) const
+{
+    QRect area;
+    for (int index = 1; index < m_model->columnCount(); ++index) {
+        if (const auto name = m_model->columnAt(index).field.name; name == first.name || name == last.name)
+            area |= QRect(columnViewportPosition(index), 0, columnWidth(index), viewport()->height());
+    }
+    return area.translated(viewport()->pos()) & viewport()->geometry();
+}
+
 void Grid::focusFirstField()
 {
     m_column = 1;
@@ -124,8 +145,8 @@ void Grid::refresh()
     if (const QModelIndex cell = m_model->index(m_table.position(), m_column); cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell,
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        if (hasFocus())
-            QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+        if (Form *form = Form::of(this); form->current() == this)
+            form->switchInputMethod(inputMethod());
     } else {
         selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
@@ -148,6 +169,18 @@ QSize Grid::sizeHint() const
     for (int index = 0; index < m_model->columnCount(); ++index)
         width += columnWidth(index);
     return {std::min(width, 940), (rowsShown + 1) * verticalHeader()->defaultSectionSize()};
+}
+
+bool Grid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QModelIndex cell = indexAt(static_cast<QHelpEvent *>(event)->pos());
+        if (cell.isValid() && sizeHintForIndex(cell).width() >= columnWidth(cell.column())) {
+            showWhole(viewport(), *event, cell.data().toString());
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void Grid::resizeEvent(QResizeEvent *event)

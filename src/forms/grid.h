@@ -11,9 +11,10 @@ class MaskedEdit;
 
 // A table as rows and columns. Its current row is the table's current record, so leaving a row stores it.
 //
-// Arrow and page keys move, Enter goes to the next cell and Tab to the next control. In an editable cell,
-// typing, Esc or a second click starts the edit, and Esc takes it back. A click or the space bar in the
-// mark column sets or clears the delete mark.
+// Only the arrow and page keys and a click reach another record. Enter goes along the row, and so does Tab
+// where cells can be changed, until it leaves the grid from the row's end. In an editable cell, typing, Esc
+// or a second click starts the edit, and Esc takes it back. A click or the space bar in the mark column sets
+// or clears the delete mark.
 class Grid : public QTableView, public Control
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
 
     store::Table &table() const { return m_table; }
 
+    // Where the columns from one field to another are on view, in the grid's own coordinates.
+    QRect visibleArea(const store::Field &first, const store::Field &last) const;
+
     // For handlers: takes the focus, on the first field of the current record.
     void focusFirstField();
 
@@ -39,12 +43,13 @@ public:
     bool commit() override;
     void leave() override;
     bool takesKey(const QKeyEvent &key) const override;
-    Ime inputMethod() const override { return m_options.isEditable ? Ime::On : Ime::Unchanged; }
+    Ime inputMethod() const override;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     QSize sizeHint() const override;
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -65,6 +70,7 @@ private:
     void goOnFromFullCell();
     void goDown();
     void toggleMark();
+    void actOnClickedCell();
     int firstColumn() const;
 
     bool isCellEditable() const;
@@ -78,6 +84,7 @@ private:
     MaskedEdit *m_editor;
     int m_column = 1;
     int m_shownRecord = 0;
+    int m_clickedRecord = 0; // by the last single click; 0 if it reached none
 };
 
 } // namespace forms

@@ -22,13 +22,20 @@ bool Grid::takesKey(const QKeyEvent &key) const
 {
     switch (key.key()) {
     case Qt::Key_Tab:
+        return m_options.isEditable && m_table.hasCurrent() && m_column + 1 < m_model->columnCount();
     case Qt::Key_Backtab:
-        return isEditing();
+        return m_options.isEditable && m_table.hasCurrent() && m_column > 1;
     case Qt::Key_Escape:
         return m_options.isEditable;
     default:
-        return !isEnter(key) || m_options.isEditable || m_options.onChosen;
+        // Where rows can be marked, the next control may be the button that removes them.
+        return !isEnter(key) || m_options.isEditable || m_options.hasMarks || m_options.onChosen;
     }
+}
+
+Ime Grid::inputMethod() const
+{
+    return isCellEditable() ? m_model->columnAt(m_column).ime : Ime::Unchanged;
 }
 
 void Grid::keyPressEvent(QKeyEvent *event)
@@ -37,8 +44,10 @@ void Grid::keyPressEvent(QKeyEvent *event)
         return isEditing() ? dropEdit() : startEdit();
     if (isEnter(*event) && m_options.onChosen)
         return run(m_options.onChosen);
-    if (event->key() == Qt::Key_Space && m_column == GridModel::markColumn)
+    if (event->key() == Qt::Key_Space && m_column == GridModel::markColumn) {
+        scrollTo(currentIndex());
         return run([this] { toggleMark(); });
+    }
     if (navigate(*event))
         return;
     if (changesText(*event))
@@ -108,18 +117,19 @@ bool Grid::goToCell(int row, int column)
 
 void Grid::goToNextCell(int direction)
 {
-    const int row = m_table.position();
-    if (m_column + direction < m_model->columnCount() || row == m_table.size() - 1)
-        goToCell(row, std::max(1, m_column + direction));
-    else
-        goToCell(row + 1, 1);
+    goToCell(m_table.position(), std::max(1, m_column + direction));
 }
 
-// Never into the next row: the rest of a name that is too long would be typed over another record.
+// Only into an empty cell: the rest of an entry that is too long is typed there.
 void Grid::goOnFromFullCell()
 {
-    if (m_column + 1 < m_model->columnCount())
-        run([this] { goToNextCell(+1); });
+    if (m_column + 1 == m_model->columnCount())
+        return;
+    run([this] {
+        const GridColumn &next = m_model->columnAt(m_column + 1);
+        if (next.format.read(m_table.current(), next.field) == next.format.emptyValue())
+            goToNextCell(+1);
+    });
 }
 
 void Grid::goDown()
@@ -146,22 +156,29 @@ int Grid::firstColumn() const
 void Grid::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex cell = indexAt(event->position().toPoint());
+    m_clickedRecord = 0;
     if (!cell.isValid() || event->button() != Qt::LeftButton)
         return;
-    if (cell == currentIndex() && isCellEditable())
-        return startEdit();
+    const bool wasCurrent = cell == currentIndex();
     run([&] {
-        if (goToCell(cell.row(), cell.column()) && cell.column() == GridModel::markColumn)
-            toggleMark();
+        if (!goToCell(cell.row(), cell.column()))
+            return;
+        m_clickedRecord = m_table.recordNumber();
+        if (wasCurrent || m_column == GridModel::markColumn)
+            actOnClickedCell();
     });
 }
 
-void Grid::mouseDoubleClickEvent(QMouseEvent *event)
+// Not on what lies under the mouse: the first click may have sorted or scrolled another record there.
+void Grid::mouseDoubleClickEvent(QMouseEvent *)
 {
-    if (m_options.onChosen && indexAt(event->position().toPoint()).isValid())
-        run(m_options.onChosen);
-    else
-        mousePressEvent(event);
+    if (m_clickedRecord != 0 && m_clickedRecord == m_table.recordNumber())
+        run(m_options.onChosen ? m_options.onChosen : [this] { actOnClickedCell(); });
+}
+
+void Grid::actOnClickedCell()
+{
+    m_column == GridModel::markColumn ? toggleMark() : startEdit();
 }
 
 void Grid::inputMethodEvent(QInputMethodEvent *event)
@@ -197,13 +214,15 @@ bool Grid::isEditing() const
 
 void Grid::startEdit()
 {
-    if (isEditing() || !isCellEditable())
+    if (!isCellEditable())
+        return;
+    scrollTo(currentIndex());
+    if (isEditing())
         return;
     run([this] {
         const GridColumn &column = m_model->columnAt(m_column);
         m_editor->setFormat(column.format);
         m_editor->display(column.format.editable(column.format.read(m_table.current(), column.field)));
-        scrollTo(currentIndex());
         m_editor->setGeometry(visualRect(currentIndex()));
         m_editor->show();
         QFocusEvent showCursor(QEvent::FocusIn, Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/control.h"
 #include "forms/format.h"
 
 #include <QAbstractTableModel>
@@ -14,7 +15,15 @@ struct GridColumn {
     Format format;
     int width = 0; // in positions; by default the format's, up to 30
     bool isReadOnly = false;
+    Ime ime = Ime::On;
 };
+
+// For codes, plates and phone numbers, which are typed with the input method off.
+inline GridColumn latin(GridColumn column)
+{
+    column.ime = Ime::Off;
+    return column;
+}
 
 // A table's selected records in its order, fetched as they come into view. Column 0 is the delete mark.
 class GridModel : public QAbstractTableModel
@@ -27,6 +36,8 @@ public:
     GridModel(store::Table &table, std::vector<GridColumn> columns, QObject *parent);
 
     const GridColumn &columnAt(int column) const { return m_columns.at(size_t(column - 1)); }
+
+    bool isMarked(int row) const { return fetch(row).isMarked; }
 
     // Catches up with the table. Until then, rows already fetched stay as they were.
     void reread();

@@ -69,6 +69,7 @@ bool LongTextBox::commit()
 
 void LongTextBox::leave()
 {
+    document()->clearUndoRedoStacks(); // the next record may hold the same text
     document()->setModified(false);
 }
 

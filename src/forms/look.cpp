@@ -97,6 +97,7 @@ public:
         case SH_LineEdit_PasswordMaskDelay:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
+        case SH_ScrollBar_ContextMenu:
             return 0;
         case SH_DialogButtonLayout: // 是 before 否, on every desktop
             return QDialogButtonBox::WinLayout;

@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/keys.h"
-#include "forms/texts.h"
+#include "forms/message.h"
 #include "store/big5.h"
 
 #include <QScopedValueRollback>
@@ -50,12 +50,13 @@ void MaskedEdit::setFormat(const Format &format)
 
 void MaskedEdit::display(const QString &text)
 {
-    m_wasTypedInto = false;
-    if (text == this->text())
+    const bool isSame = text == this->text();
+    if (!std::exchange(m_wasTypedInto, false) && isSame)
         return;
+    const int cursor = isSame ? cursorPosition() : 0;
     m_checkedText = text;
-    setText(text);
-    setCursorPosition(0);
+    setText(text); // also ends the undo history, which must not reach into the next record
+    setCursorPosition(cursor);
 }
 
 void MaskedEdit::finishComposing()
@@ -68,7 +69,7 @@ std::optional<Value> MaskedEdit::typedValue()
 {
     auto value = m_format.parse(text());
     if (!value) {
-        refuseTyping(this, texts::impossibleDate);
+        refuseTyping(this, m_format.rule());
         selectAll();
     }
     return value;
@@ -92,8 +93,8 @@ void MaskedEdit::keyPressEvent(QKeyEvent *event)
     const int editsBefore = m_edits;
     {
         const QScopedValueRollback deleting(m_isDeleting, isDeleting);
-        if (m_format.kind == Format::Kind::Date && isCharacter(*event) && character.front().isDigit())
-            selectDateDigitToOvertype();
+        if (!isReadOnly() && (isCharacter(*event) || event == QKeySequence::Paste))
+            selectWhatIsOvertyped(character);
         // Raised here rather than in check(), which would cost the undo history.
         QKeyEvent key(event->type(), event->key(), event->modifiers(),
                       m_format.isUpperCase ? store::big5::upper(character) : character);
@@ -113,17 +114,22 @@ void MaskedEdit::inputMethodEvent(QInputMethodEvent *event)
         reportIfFull(editsBefore);
 }
 
+// On X11 the middle button pastes, and it is the wheel too.
+void MaskedEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+}
+
 bool MaskedEdit::check(QString &text, int &cursor)
 {
     if (text == m_checkedText)
         return true;
-    // A stored text that does not decode can still be deleted.
-    if (!m_isDeleting && !checkStorable(this, text))
+    if (!checkStorable(this, text))
         return false;
-    const auto accepted = m_format.accept({text, cursor}, m_isDeleting);
-    const bool isCut = accepted && m_format.kind == Format::Kind::Text && accepted->text.size() < text.size();
-    if (!accepted || isCut)
-        refuseTyping(this);
+    const auto accepted = m_format.accept(m_checkedText, {text, cursor}, m_isDeleting);
+    if (!accepted || accepted->isCut)
+        refuseTyping(this, m_format.rule());
     if (!accepted)
         return false;
     m_checkedText = text = accepted->text;
@@ -131,12 +137,17 @@ bool MaskedEdit::check(QString &text, int &cursor)
     return true;
 }
 
-void MaskedEdit::selectDateDigitToOvertype()
+void MaskedEdit::selectWhatIsOvertyped(const QString &character)
 {
-    if (isReadOnly() || hasSelectedText() || text().size() < qsizetype(sizeof "yyyy.mm.dd" - 1))
-        return;
-    const int cursor = cursorPosition();
-    setSelection(text().mid(cursor, 1) == u'.' ? cursor + 1 : cursor, 1);
+    // The 0 that an empty box shows is no digit of the number to come.
+    if (m_format.isNumeric() && !m_wasTypedInto && m_format.parse(text()) == m_format.emptyValue())
+        return selectAll();
+    const bool isWholeDate =
+        m_format.kind == Format::Kind::Date && text().size() >= qsizetype(sizeof "yyyy.mm.dd" - 1);
+    if (isWholeDate && !hasSelectedText() && !character.isEmpty() && character.front().isDigit()) {
+        const int cursor = cursorPosition();
+        setSelection(text().mid(cursor, 1) == u'.' ? cursor + 1 : cursor, 1);
+    }
 }
 
 void MaskedEdit::reportIfFull(int editsBefore)

@@ -19,7 +19,7 @@ public:
     const Format &format() const { return m_format; }
     void setFormat(const Format &format);
 
-    // Replaces the text, past the format's checks, and counts as not typed.
+    // Replaces the text, past the format's checks, and counts as not typed. It cannot be undone.
     void display(const QString &text);
     bool wasTypedInto() const { return m_wasTypedInto; }
 
@@ -37,12 +37,13 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     class Validator;
 
     bool check(QString &text, int &cursor);
-    void selectDateDigitToOvertype();
+    void selectWhatIsOvertyped(const QString &character);
     void reportIfFull(int editsBefore);
 
     Format m_format;

@@ -1,6 +1,8 @@
 #include "forms/message.h"
 
 #include "forms/form.h"
+#include "forms/labels.h"
+#include "forms/modal.h"
 #include "forms/texts.h"
 #include "store/big5.h"
 #include "store/error.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 namespace forms {
@@ -15,6 +19,7 @@ namespace {
 
 constexpr int titleBarButtons = 130;
 constexpr int tipMilliseconds = 3000;
+constexpr int lineHeight = 24;
 
 QMessageBox::Icon qtIcon(Icon icon)
 {
@@ -43,7 +48,7 @@ int show(QMessageBox &box)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    return box.exec();
+    return execDroppingKeys(box);
 }
 
 } // namespace
@@ -95,9 +100,27 @@ bool attempt(QWidget *parent, const Action &action)
 void refuseTyping(QWidget *box, const QString &tip)
 {
     QApplication::beep();
-    if (!tip.isEmpty())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, std::min(box->height(), 24) - 12)), tip, nullptr, {},
-                           tipMilliseconds);
+    if (tip.isEmpty())
+        return;
+    // Not a QToolTip, which goes when the focus moves: a quick clerk has pressed Enter before looking up.
+    static QPointer<QLabel> shown;
+    delete shown;
+    shown = label(tip);
+    shown->setParent(box->window(), Qt::ToolTip | Qt::WindowTransparentForInput);
+    shown->setBackgroundRole(QPalette::ToolTipBase);
+    shown->setFrameShape(QFrame::Box);
+    shown->setMargin(4);
+    shown->adjustSize();
+    const QPoint below = box->mapToGlobal(QPoint(0, std::min(box->height(), lineHeight) + 2));
+    shown->move(std::min(below.x(), box->screen()->geometry().right() - shown->width()), below.y());
+    shown->show();
+    QTimer::singleShot(tipMilliseconds, shown, &QObject::deleteLater);
+}
+
+void showWhole(QWidget *widget, const QEvent &help, const QString &text)
+{
+    QToolTip::showText(static_cast<const QHelpEvent &>(help).globalPos(),
+                       "<p style='white-space: pre'>" + text.toHtmlEscaped() + "</p>", widget);
 }
 
 bool checkStorable(QWidget *box, const QString &text)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 namespace forms {
@@ -38,6 +39,9 @@ bool attempt(QWidget *parent, const Action &action);
 
 // A beep and a short tip under a box, for typing that is not taken.
 void refuseTyping(QWidget *box, const QString &tip = {});
+
+// Answers a tooltip event with a text that is too long for its place, as plain text.
+void showWhole(QWidget *widget, const QEvent &help, const QString &text);
 
 // Whether Big5 has all these characters; if not, refuses them with a tip that names the first.
 bool checkStorable(QWidget *box, const QString &text);

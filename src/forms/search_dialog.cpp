@@ -63,6 +63,8 @@ private:
     {
         m_key->setFormat(Format::upper(type().limit));
         m_key->setValue(QString());
+        // A turn of the wheel picks without leaving the key box, so it is not entered anew.
+        Form::of(this)->switchInputMethod(type().ime);
         sendFocus(m_key);
     }
 

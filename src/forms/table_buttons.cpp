@@ -1,6 +1,7 @@
 #include "forms/table_buttons.h"
 
-#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/grid.h"
 
 #include <memory>
 
@@ -28,6 +29,13 @@ QLayout *moveButtons(QWidget *screen, store::Table &table, const MoveTexts &text
                 new Button("cmdBottom", "\\<V 末筆", [&table] { table.last(); }, {enabled, texts.lastTip})});
 }
 
+Button *sortButton(const QString &name, const QString &caption, Action sort, Predicate enabled)
+{
+    auto *button = new Button(name, caption, std::move(sort), {std::move(enabled)});
+    QObject::connect(button, &Button::acted, [button] { sendFocus(button->window()->findChild<Grid *>()); });
+    return button;
+}
+
 QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int inForce)
 {
     const auto usedLast = std::make_shared<int>(inForce);
@@ -38,8 +46,7 @@ QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int in
             table.setOrder(order);
             *usedLast = index;
         };
-        buttons.emplace_back(
-            new Button(sort.name, sort.caption, choose, {.enabled = [=] { return *usedLast != index; }}));
+        buttons.emplace_back(sortButton(sort.name, sort.caption, choose, [=] { return *usedLast != index; }));
     }
     return row(buttons);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/box.h"
+#include "forms/button.h"
 #include "forms/layout.h"
 #include "forms/texts.h"
 
@@ -26,8 +27,11 @@ struct Sort {
     store::Order order;
 };
 
-// A row of buttons that each choose an order; the one used last is disabled. `inForce` is the index of one
-// that starts so.
+// For a dialog with a grid, which gets the focus after the sort.
+Button *sortButton(const QString &name, const QString &caption, Action sort, Predicate enabled = always);
+
+// A row of such buttons that each choose an order; the one used last is disabled. `inForce` is the index of
+// one that starts so.
 QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int inForce = -1);
 
 Format counterFormat();

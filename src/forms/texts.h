@@ -57,6 +57,24 @@ inline QString notInBig5(const QString &character)
     return "「" + character + "」不在 Big5 字集內，無法存檔，請改用別的字。";
 }
 
-inline constexpr char impossibleDate[] = "沒有這個日期，請輸入 年.月.日，例如 20261226。";
+inline QString lengthRule(int positions)
+{
+    return QString("最多 %1 個字元，一個中文字算兩個。").arg(positions);
+}
+
+inline QString digitsRule(int digits)
+{
+    return QString("只能輸入數字，最多 %1 位。").arg(digits);
+}
+
+inline QString numberRule(int wholePlaces, int decimals)
+{
+    return decimals == 0
+               ? QString("只能輸入整數，最多 %1 位，小數不會存入。").arg(wholePlaces)
+               : QString("只能輸入數字，最多 %1 位整數和 %2 位小數。").arg(wholePlaces).arg(decimals);
+}
+
+inline constexpr char factorRule[] = "請輸入兩位數，例如八五折輸入 85。";
+inline constexpr char dateRule[] = "沒有這個日期，請輸入西元 年.月.日，例如 20261226。";
 
 } // namespace forms::texts

@@ -19,8 +19,8 @@ ChargeStatement::ChargeStatement(QWidget *parent, tables::TableSet &tables, cons
     tables.charges.setOrder(tables::charge::byDate);
     setContent(column({
         closing(named("Label1", banner("> 欠帳單 (瀏覽) <"))),
-        chargeSources(),
-        grow(new Grid("Grid1", tables.charges, {.columns = chargeColumns(ChargeList::Statement)})),
+        grow(underSources(
+            new Grid("Grid1", tables.charges, {.columns = chargeColumns(ChargeList::Statement)}))),
         group(chargeTotals(ChargeList::Statement, figures)),
         row({column({note(" 1 車號或車主欄顯示(-------)表示欠帳入金"),
                      note(" 2 不可更改, 不可新增 , 不可刪除             ")},

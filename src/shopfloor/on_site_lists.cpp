@@ -48,7 +48,7 @@ SettlementList::SettlementList(QWidget *parent, store::Table &orders)
     : Dialog(parent, {.name = "brow_x", .title = "現場檔->瀏覽在場車", .size = {1020, 520}})
 {
     const auto sort = [&orders](const char *name, const char *caption, const store::Order &order) {
-        return new Button(name, caption, [&orders, order] { orders.setOrder(order); });
+        return sortButton(name, caption, [&orders, order] { orders.setOrder(order); });
     };
     setContent(column({
         closing(named("Label1", banner("> 查在場車的買單  (不可更改,不可新增,不可刪除) <"))),

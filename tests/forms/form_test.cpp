@@ -177,6 +177,47 @@ TEST_F(Form, APickIsCutToTheBoxAndTheCloseBoxChoosesToo)
     EXPECT_EQ(clerk.text("first"), "a公");
 }
 
+TEST_F(Form, KeysTypedAheadReachTheListAndThenTheBoxAgainBehindThePick)
+{
+    tables.units.pack([](const store::Record &) { return true; });
+    for (const char *name : {"a", "b", "c", "d"})
+        addRecord(tables.units, {{tables::unit::name, name}});
+    clerk.typeAhead({Qt::Key_F2, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_7});
+    EXPECT_EQ(clerk.text("first"), "c7");
+
+    clerk.press(Qt::Key_F2);
+    clerk.typeAhead({Qt::Key_Return, Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(log, QStringList({"left", "ok:a"}));
+}
+
+TEST_F(Form, KeysTypedAheadNeverAnswerAMessageBox)
+{
+    rule = [this] { tell(dialog, notice); };
+    clerk.typeAhead({Qt::Key_A, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space});
+    clerk.acknowledge(notice);
+    EXPECT_EQ(log, QStringList{"left"});
+}
+
+TEST_F(Form, TheSecondClickOfADoubleClickReachesNoWindowBehind)
+{
+    QWidget *behind = clerk.find("plain");
+    onGuiThread([this] {
+        TrialDialog front(dialog);
+        front.setContent(column({front.closeButton("close")}));
+        front.exec();
+    });
+    QWidget *close = clerk.find("close");
+    onGuiThread([=] {
+        QWidget *front = close->window();
+        front->move(front->pos() + behind->mapToGlobal(QPoint()) - close->mapToGlobal(QPoint()));
+    });
+    clerk.doubleClick(close, {5, 5});
+    EXPECT_EQ(clerk.window(), "trial");
+    EXPECT_EQ(log, QStringList());
+    clerk.click("plain");
+    EXPECT_EQ(log, QStringList({"left", "plain:"}));
+}
+
 TEST_F(Form, ADialogWithoutACloseBoxIgnoresEscAndTheWindowManager)
 {
     clerk.press(Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "forms/dialog.h"
 #include "forms/grid.h"
 #include "forms/layout.h"
+#include "forms/look.h"
 #include "forms/table_buttons.h"
 #include "support/gui_thread.h"
 #include "support/window_test.h"
@@ -30,7 +31,7 @@ public:
                                           {"電話", card::phone1, Format::digits("99-99999999")},
                                           {"建檔", card::created},
                                           {.header = "行業", .field = card::trade, .isReadOnly = true},
-                                          {"關係", card::relation}},
+                                          latin({"關係", card::relation})},
                               .isEditable = true,
                               .hasMarks = true,
                               .appends = true}),
@@ -124,12 +125,58 @@ TEST_F(EditableGrid, MasksHoldAndAFullCellMovesOnOnlyWithinItsRow)
     EXPECT_EQ(view()->currentIndex(), view()->model()->index(0, Created)) << "an impossible date";
     clerk.type("20260228");
     clerk.type("read only\n");
+    EXPECT_FALSE(clerk.isInputMethodOn());
+    clerk.switchToChinese();
     clerk.type("高中同學好友");
-    clerk.type("\n");
+    clerk.type("\n\n");
+    EXPECT_EQ(view()->currentIndex(), view()->model()->index(0, Relation));
+    clerk.press(Qt::Key_Down);
 
     EXPECT_EQ(clerk.rows("grid"), QStringList({"Bob|02-27001234|2026.02.28||高中同學", "Dan||||"}));
     EXPECT_EQ(stored({card::phone1}), QStringList({"0227001234", ""}));
-    EXPECT_EQ(view()->currentIndex(), view()->model()->index(1, Name));
+}
+
+TEST_F(EditableGrid, AFullCellStaysBeforeOneThatHoldsSomething)
+{
+    addRecord(tables.cards, {{card::name, "Bob"}, {card::phone1, "0227001234"}});
+    show({});
+    clerk.type("Robert 123");
+    clerk.alt('X');
+    EXPECT_EQ(stored({card::name, card::phone1}), QStringList{"Robert 1|0227001234"});
+}
+
+TEST_F(EditableGrid, TabGoesAlongTheRowEditingOrNotAndLeavesFromItsEnds)
+{
+    show();
+    clerk.type("Amy\t\t\t\tx");
+    EXPECT_EQ(clerk.focus(), "grid");
+    clerk.type("\t");
+    EXPECT_EQ(clerk.focus(), "sort");
+    for (int back = 0; back <= Relation; ++back) {
+        EXPECT_EQ(clerk.focus(), back == 0 ? "sort" : "grid");
+        clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(clerk.focus(), "close");
+    clerk.alt('X');
+    EXPECT_EQ(stored({card::name, card::relation}), QStringList({"Amy|x", "Dan|", "Fay|"}));
+}
+
+TEST_F(EditableGrid, BothClicksOfADoubleClickActOnTheRecordThatTheFirstHit)
+{
+    show();
+    const auto doubleClick = [this](int row, int column) {
+        clerk.doubleClick(view()->viewport(),
+                          view()->visualRect(view()->model()->index(row, column)).center());
+    };
+    // Each time the first click stores a name that then sorts past the row that was hit.
+    clerk.type("Zoe");
+    doubleClick(1, Name);
+    clerk.press(Qt::Key_End);
+    clerk.press(Qt::Key_Home);
+    clerk.type("X");
+    doubleClick(1, Mark);
+    clerk.alt('X');
+    EXPECT_EQ(stored(), QStringList({"Zoe", "XDan", "Fay"}));
 }
 
 TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
@@ -147,6 +194,7 @@ TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
     clerk.clickCell("grid", 0, Mark);
     EXPECT_EQ(colourAt(0, Mark), Qt::black);
     clerk.clickCell("grid", 1, Mark);
+    EXPECT_EQ(colourAt(0, Created), colour::alert) << "struck through, for when the mark is out of view";
     clerk.clickCell("grid", 1, Mark);
     press({Qt::Key_Down, Qt::Key_Space});
     clerk.alt('X');
@@ -180,17 +228,22 @@ TEST_F(EditableGrid, DownHeldOnStopsAtTheLastRow)
     EXPECT_EQ(shown(), QStringList({"Bob", "Dan", "Fay"}));
 }
 
-TEST_F(EditableGrid, ASortBringsItsFirstRowIntoView)
+TEST_F(EditableGrid, TypingAndASortBringTheirRowIntoView)
 {
     QStringList names;
     for (int number = 49; number >= 10; --number)
         names << QString::number(number);
     show(names);
     QScrollBar *bar = view()->verticalScrollBar();
-    onGuiThread([bar] { bar->setValue(bar->maximum()); });
-    ASSERT_GT(bar->value(), 0);
-    clerk.click("sort");
-    EXPECT_EQ(bar->value(), 0);
+    const Action actions[] = {[this] { clerk.type("0"); }, [this] { clerk.type("1"); },
+                              [this] { clerk.click("sort"); }};
+    for (const Action &action : actions) {
+        onGuiThread([bar] { bar->setValue(bar->maximum()); });
+        ASSERT_GT(bar->value(), 0);
+        action();
+        EXPECT_EQ(bar->value(), 0);
+    }
+    EXPECT_EQ(clerk.focus(), "grid");
 }
 
 TEST_F(EditableGrid, ARowThatCannotBeStoredStaysUntilItIsStoredOrGivenUp)

@@ -1,5 +1,8 @@
 #include "forms/binder.h"
+#include "forms/texts.h"
 #include "forms/trial_dialog.h"
+#include "store/big5.h"
+#include "support/gui_thread.h"
 #include "tables/order.h"
 
 using namespace forms;
@@ -35,6 +38,7 @@ TEST_F(Typing, MasksTakeWhatAClerkTypes)
         {Format::date(), "20261226", "2026.12.26", true},
         {Format::date(), "2026/1/5", "2026.01.05", false},
         {Format::date(), "2026.1.15", "2026.01.15", true},
+        {Format::date(), "2026 1 15", "2026.01.15", true},
         {Format::factor(), "85", "0.85", true},
         {Format::factor(), "0.85", "0.85", true},
         {Format::factor(), "05", "0.05", true},
@@ -68,10 +72,12 @@ TEST_F(Typing, MasksTakeWhatAClerkTypes)
 TEST_F(Typing, AnImpossibleDateHoldsTheFocusButNotTheWayOut)
 {
     showBox(Format::date());
-    clerk.type("20260230");
-    clerk.alt('S');
-    EXPECT_EQ(clerk.focus(), "box");
-    EXPECT_FALSE(isSaved);
+    for (const char *typed : {"20260230", "1150105"}) {
+        clerk.type(typed);
+        clerk.alt('S');
+        EXPECT_EQ(clerk.focus(), "box");
+        EXPECT_FALSE(isSaved);
+    }
     clerk.alt('X');
     EXPECT_EQ(clerk.window(), "mainform");
 }
@@ -93,6 +99,73 @@ TEST_F(Typing, PastingObeysTheLimitAndBig5)
     EXPECT_EQ(clerk.text("box"), "");
     clerk.paste("許功蓋");
     EXPECT_EQ(clerk.text("box"), "許功");
+}
+
+TEST_F(Typing, APasswordRefusesWhatIsTooMuchAndStays)
+{
+    showBox(Format::secret(4));
+    clerk.type("abc123");
+    EXPECT_EQ(clerk.focus(), "box");
+    EXPECT_EQ(clerk.text("box"), "****");
+    EXPECT_EQ(clerk.tip(), texts::lengthRule(4));
+}
+
+TEST_F(Typing, ATextTooLongForItsBoxIsItsTooltip)
+{
+    showBox(Format::text(8));
+    QWidget *box = clerk.find("box");
+    clerk.type("ab");
+    EXPECT_EQ(clerk.tipAt(box, {5, 5}), "");
+    clerk.type("<W>WWW");
+    onGuiThread([box] { box->setFixedWidth(60); });
+    EXPECT_EQ(clerk.tipAt(box, {5, 5}), "ab<W>WWW");
+}
+
+TEST_F(Typing, UndoDoesNotReachIntoTheNextRecord)
+{
+    store::Table &vehicles = tables.vehicles;
+    addRecord(vehicles, {{vehicle::companyCode, "K1"}, {vehicle::diagnosis, "x"}});
+    addRecord(vehicles, {});
+    vehicles.first();
+    show([&] {
+        const Binder bind{vehicles, always};
+        return Items{bind.box("code", vehicle::companyCode), bind.longText("memo", vehicle::diagnosis),
+                     new Button("next", "\\<C", [&] { vehicles.next(); })};
+    });
+    const auto undo = [this] { clerk.press(Qt::Key_Z, Qt::ControlModifier); };
+    clerk.type("a");
+    undo();
+    EXPECT_EQ(clerk.text("code"), "K1");
+    clerk.fillIn("code", "\b\t\b");
+    clerk.alt('C');
+    for (const char *box : {"code", "memo"}) {
+        clerk.click(box);
+        undo();
+    }
+    clerk.alt('C');
+    EXPECT_EQ(rowsOf(onDisk().vehicles, {vehicle::companyCode, vehicle::diagnosis}), QStringList({"|", "|"}));
+}
+
+TEST_F(Typing, HalfACharacterFromEarlierDaysStopsNoEdit)
+{
+    const QString cutOff = store::big5::decode("\xA4\x6A\xA6");
+    store::Table &vehicles = tables.vehicles;
+    addRecord(vehicles,
+              {{vehicle::address, cutOff}, {vehicle::remark, cutOff}, {vehicle::diagnosis, cutOff}});
+    show([&] {
+        const Binder bind{vehicles, always};
+        return Items{bind.box("address", vehicle::address, {.ime = Ime::On}),
+                     bind.box("remark", vehicle::remark), bind.longText("memo", vehicle::diagnosis),
+                     new Button("save", "\\<S", [&] { vehicles.store(); })};
+    });
+    clerk.press(Qt::Key_End);
+    clerk.type("路\t");
+    clerk.press(Qt::Key_Home);
+    clerk.type("新\t\n漏油");
+    clerk.alt('S');
+    EXPECT_EQ(clerk.text("address"), "大路");
+    EXPECT_EQ(rowsOf(onDisk().vehicles, {vehicle::address, vehicle::remark, vehicle::diagnosis}),
+              QStringList{"大路|新" + cutOff + "|" + cutOff + "\n漏油"});
 }
 
 TEST_F(Typing, BoundBoxesShowWideNumbersWholeAndWriteOnlyWhatIsTyped)

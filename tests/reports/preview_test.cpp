@@ -1,15 +1,11 @@
 #include "reports/printing.h"
 #include "reports/report_test.h"
+#include "support/clerk.h"
+#include "support/gui_thread.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTest>
-#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -21,24 +17,10 @@ namespace {
 class PreviewTest : public ReportTest
 {
 protected:
-    // Works the preview while it is open. The steps must close it.
-    void inPreview(const reports::Report &report, const std::function<void(QDialog &)> &steps)
+    void openPreview(const reports::Report &report)
     {
-        QWidget parent;
-        QTimer::singleShot(0, &parent, [&] {
-            auto *dialog = parent.findChild<QDialog *>(report.name);
-            ASSERT_TRUE(dialog && dialog->isModal());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            steps(*dialog);
-            EXPECT_FALSE(dialog->isVisible());
-            dialog->reject();
-        });
-        reports::preview(&parent, report);
-    }
-
-    static void press(QDialog &dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(dialog.windowHandle(), key, modifiers);
+        support::onGuiThread([report] { reports::preview(nullptr, report); });
+        EXPECT_EQ(clerk.window(), report.name);
     }
 
     reports::Report journalOf(int entries)
@@ -46,25 +28,26 @@ protected:
         addJournalEntries(entries);
         return reports::journalList(tables, first, last);
     }
+
+    support::Clerk clerk;
 };
 
 TEST_F(PreviewTest, PagesTurnAndTheWindowClosesFromTheKeyboard)
 {
     const reports::Report report = journalOf(100);
     const int count = int(report.pages.size());
-    inPreview(report, [&](QDialog &dialog) {
-        for (const auto &[key, page] : {std::pair{Qt::Key_PageUp, 1},
-                                        {Qt::Key_PageDown, 2},
-                                        {Qt::Key_End, count},
-                                        {Qt::Key_PageDown, count},
-                                        {Qt::Key_PageUp, count - 1},
-                                        {Qt::Key_Home, 1}}) {
-            press(dialog, key);
-            EXPECT_EQ(dialog.findChild<QLabel *>("pageNumber")->text(),
-                      QString("第 %1 頁，共 %2 頁").arg(page).arg(count));
-        }
-        press(dialog, Qt::Key_Escape);
-    });
+    openPreview(report);
+    for (const auto &[key, page] : {std::pair{Qt::Key_PageUp, 1},
+                                    {Qt::Key_PageDown, 2},
+                                    {Qt::Key_End, count},
+                                    {Qt::Key_PageDown, count},
+                                    {Qt::Key_PageUp, count - 1},
+                                    {Qt::Key_Home, 1}}) {
+        clerk.press(key);
+        EXPECT_EQ(clerk.text("pageNumber"), QString("第 %1 頁，共 %2 頁").arg(page).arg(count));
+    }
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.window(), "");
 }
 
 TEST_F(PreviewTest, WithoutAPrinterItPrintsToAFile)
@@ -72,19 +55,14 @@ TEST_F(PreviewTest, WithoutAPrinterItPrintsToAFile)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "A printer is installed.";
     const reports::Report report = journalOf(100);
-    inPreview(report, [&](QDialog &dialog) {
-        QTimer clerk;
-        clerk.callOnTimeout([&] {
-            if (auto *chooser = dialog.findChild<QFileDialog *>()) {
-                clerk.stop();
-                chooser->findChild<QLineEdit *>("fileNameEdit")->setText(output.filePath("journal"));
-                static_cast<QDialog *>(chooser)->accept(); // the chooser hides its own
-            }
-        });
-        clerk.start();
-        press(dialog, Qt::Key_P, Qt::ControlModifier);
-        dialog.close();
-    });
+    openPreview(report);
+    clerk.press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(clerk.focus(), "fileNameEdit");
+    clerk.press(Qt::Key_A, Qt::ControlModifier);
+    clerk.paste(output.filePath("journal"));
+    clerk.press(Qt::Key_Return);
+    clerk.closeWindow();
+    EXPECT_EQ(clerk.window(), "");
     EXPECT_EQ(Pdf(output.filePath("journal.pdf")).pages, printed(report).pages);
 }
 
@@ -93,12 +71,11 @@ TEST_F(PreviewTest, AYearOfJournalOpensWithinTwoSeconds)
     addJournalEntries(8000);
     QElapsedTimer timer;
     timer.start();
-    inPreview(reports::journalList(tables, first, last), [&](QDialog &dialog) {
+    openPreview(reports::journalList(tables, first, last));
 #ifndef __SANITIZE_ADDRESS__
-        EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 2000);
 #endif
-        dialog.close();
-    });
+    clerk.closeWindow();
 }
 
 TEST_F(PreviewTest, AFileGetsThePagesInTheOrderAndNumberChosen)

@@ -78,7 +78,7 @@ TEST_F(SettingsEditor, AWrongPrintModeBecomesOneButOnlyWhileEditing)
 TEST_F(SettingsEditor, AfterAFailedStoreTheChangesStayUntilGivenUp)
 {
     const auto before = fileContents();
-    clerk.type("\n1234新店");
+    clerk.type("\n1234\n新店");
     disk.failWrites();
     clerk.click("cmdSave");
     clerk.acknowledge(forms::texts::recordNotStored);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWindow>
 
 namespace support {
@@ -106,6 +107,23 @@ void Clerk::paste(const QString &text)
     press(Qt::Key_V, Qt::ControlModifier);
 }
 
+void Clerk::typeAhead(const QList<Qt::Key> &keys)
+{
+    step([keys] {
+        const QPointer<QWindow> window = topWindow()->windowHandle();
+        for (const Qt::Key key : keys) {
+            const QString text = key < 0x80 ? QString(QChar(key).toLower()) : QString();
+            const auto arrive = [=] {
+                if (window)
+                    QTest::simulateEvent(window.data(), true, key, {}, text, false);
+            };
+            QMetaObject::invokeMethod(qApp, arrive, Qt::QueuedConnection);
+        }
+    });
+    for (qsizetype turn = 0; turn < keys.size(); ++turn)
+        step([] {});
+}
+
 void Clerk::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     for (const bool isPress : {true, false})
@@ -132,6 +150,19 @@ void Clerk::click(QWidget *widget, QPoint position, Qt::MouseButton button)
                 QTest::mouseEvent(action, window ? window.data() : topWindow()->windowHandle(), button, {},
                                   window ? place : QPoint(1, 1));
         });
+    }
+}
+
+void Clerk::doubleClick(QWidget *widget, QPoint position)
+{
+    const QPoint place = widget->mapToGlobal(position);
+    for (int click = 0; click < 2; ++click) {
+        const QPointer<QWindow> window = topWindow()->windowHandle();
+        for (const auto action : {QTest::MousePress, QTest::MouseRelease})
+            step(
+                [=] { QTest::mouseEvent(action, window, Qt::LeftButton, {}, window->mapFromGlobal(place)); });
+        // QTest lets so much time pass after each release, just to prevent double clicks.
+        QTest::lastMouseTimestamp -= click == 0 ? QTest::mouseDoubleClickInterval : 0;
     }
 }
 
@@ -276,6 +307,29 @@ QString Clerk::text(const QString &name) const
     if (const auto *box = qobject_cast<QPlainTextEdit *>(widget))
         return box->toPlainText();
     return widget->property("text").toString();
+}
+
+QString Clerk::tip() const
+{
+    QString text;
+    onGuiThread([&text] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->windowType() == Qt::ToolTip && window->isVisible()) {
+                text = window->property("text").toString();
+                window->close();
+            }
+        }
+    });
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QString Clerk::tipAt(QWidget *widget, QPoint position)
+{
+    step([=] {
+        QHelpEvent rest(QEvent::ToolTip, position, widget->mapToGlobal(position));
+        QApplication::sendEvent(widget, &rest);
+    });
+    return tip();
 }
 
 QStringList Clerk::rows(const QString &grid, const QList<int> &columns) const

@@ -19,9 +19,13 @@ public:
     void alt(char letter) { press(Qt::Key(letter), Qt::AltModifier); } // a capital letter or a digit
     void switchToChinese() { press(Qt::Key_Space, Qt::ControlModifier); }
     void paste(const QString &text);
+    // As on a busy machine: all these keys are typed into the top window before the program sees the first.
+    void typeAhead(const QList<Qt::Key> &keys);
 
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton);
     void click(QWidget *widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    // The second click goes to whatever window is on top by then, at the same place of the screen.
+    void doubleClick(QWidget *widget, QPoint position);
     // Column 0 is the delete mark; the first field is column 1.
     void clickCell(const QString &grid, int row, int column);
     void fillIn(const QString &name, const QString &text); // clicks into a box and types
@@ -44,6 +48,8 @@ public:
     // Of several with that name, the one that is on view.
     QWidget *find(const QString &name) const;
     QString text(const QString &name) const; // of a box, label or button
+    QString tip() const;                     // the tooltip or refusal on view, which then goes away
+    QString tipAt(QWidget *widget, QPoint position);
     bool isEnabled(const QString &name) const { return find(name)->isEnabled(); }
     bool isShown(const QString &name) const { return find(name)->isVisible(); }
     // One text for each row of a grid: the cells of these columns (all, by default) joined by "|".

@@ -12,7 +12,7 @@ namespace support {
 namespace {
 
 // Enough turns of the event loop for nested windows to close and the next ones to show and be laid out.
-constexpr int turnsToSettle = 12;
+constexpr int turnsToSettle = 20;
 
 std::binary_semaphore guiTurn{0};
 std::binary_semaphore testTurn{0};
