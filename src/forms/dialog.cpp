@@ -4,6 +4,8 @@
 #include "forms/labels.h"
 #include "forms/look.h"
 #include "forms/modal.h"
+#include "forms/screen_fit.h"
+#include "forms/tab_order.h"
 #include "forms/texts.h"
 
 #include <QCloseEvent>
@@ -15,17 +17,19 @@ Dialog::Dialog(QWidget *parent, const Options &options)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_form(new Form(this))
     , m_hasCloseBox(options.hasCloseBox)
-    , m_size(options.size)
 {
     setObjectName(options.name);
     setWindowTitle(options.title);
     setWindowFlag(Qt::WindowCloseButtonHint, options.hasCloseBox);
+    if (options.size.isValid())
+        resize(options.size);
     setBackdrop(this, options.backdrop);
     connect(m_form, &Form::becameActiveAgain, this, &Dialog::activated);
 }
 
 int Dialog::exec()
 {
+    fitToScreen(this, testAttribute(Qt::WA_Resized) ? size() : sizeHint());
     bool isSetUp = false;
     m_form->run([&] {
         activated();
@@ -33,9 +37,11 @@ int Dialog::exec()
     });
     if (!isSetUp)
         return Rejected;
-    if (m_size.isValid())
-        resize(m_size);
-    return execTakingKeys(*this, [this] { m_form->run([this] { shown(); }); });
+    return execTakingKeys(*this, [this] {
+        if (m_form->current())
+            scrollIntoView(m_form->current());
+        m_form->run([this] { shown(); });
+    });
 }
 
 void Dialog::done(int result)

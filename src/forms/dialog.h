@@ -24,7 +24,7 @@ public:
     struct Options {
         QString name;
         QString title;
-        QSize size; // by default what the content needs
+        QSize size; // by default what the content needs; never more than the screen has
         bool hasCloseBox = false;
         QString backdrop = "bk_10.bmp";
     };
@@ -59,7 +59,6 @@ protected:
 private:
     Form *m_form;
     bool m_hasCloseBox;
-    QSize m_size;
 };
 
 // Stores a table's pending row. After a failure it offers to give the row up; false if the clerk keeps it.

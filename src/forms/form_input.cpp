@@ -4,7 +4,9 @@
 #include "forms/keys.h"
 #include "forms/tab_order.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 
 namespace forms {
 namespace {
@@ -23,6 +25,13 @@ bool isOwnWindow(const QWidget *widget, const QWidget *owner)
 {
     return qobject_cast<const QDialog *>(widget) && !qobject_cast<const QMessageBox *>(widget)
            && widget->parentWidget() && widget->parentWidget()->window() == owner;
+}
+
+// Ctrl+Space is also the key that takes fcitx5 from English to Chinese, but it did not see this one.
+void wakeInputMethod()
+{
+    if (QStringList{"xcb", "wayland"}.contains(QGuiApplication::platformName()))
+        QProcess::startDetached("fcitx5-remote", {"-o"});
 }
 
 } // namespace
@@ -57,6 +66,7 @@ bool Form::handleKey(const QKeyEvent &key)
     }
     if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Space) {
         switchInputMethod(Ime::On);
+        wakeInputMethod();
         return true;
     }
     const auto *control = dynamic_cast<Control *>(m_current.data());

@@ -6,7 +6,6 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace forms {
 namespace {
@@ -162,10 +161,8 @@ QWidget *scrolling(QWidget *content)
     auto *area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(content);
-    area->setMinimumWidth(content->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return area;

@@ -65,7 +65,7 @@ QWidget *group(const QString &title, QLayout *content);
 // An unframed widget around a layout, to show, hide or disable it as a whole.
 QWidget *panel(QLayout *content);
 
-// Scrolls up and down where the content is higher than the room it gets.
+// Scrolls where the content needs more room than it gets.
 QWidget *scrolling(QWidget *content);
 
 } // namespace forms

@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// One tab of the main window, which gives it 1030 by 590 pixels. Its handlers run in the window's Form.
+// One tab of the main window, which gives it 1030 by 590 pixels, or scrolls it on a small screen. Its
+// handlers run in the window's Form.
 class Page : public QWidget
 {
     Q_OBJECT

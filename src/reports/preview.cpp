@@ -9,7 +9,6 @@
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -45,7 +44,10 @@ private:
 };
 
 PreviewDialog::PreviewDialog(QWidget *parent, const Report &report)
-    : Dialog(parent, {.name = report.name, .title = "預覽列印 - " + report.title, .hasCloseBox = true})
+    : Dialog(parent, {.name = report.name,
+                      .title = "預覽列印 - " + report.title,
+                      .size = {1030, 900},
+                      .hasCloseBox = true})
     , m_report(report)
 {
     makeView();
@@ -62,7 +64,6 @@ PreviewDialog::PreviewDialog(QWidget *parent, const Report &report)
     onKey(Qt::Key_Up, [this] { scrollPage(QScrollBar::SliderSingleStepSub); });
     onKey(Qt::Key_Down, [this] { scrollPage(QScrollBar::SliderSingleStepAdd); });
 
-    resize(QSize(1030, 900).boundedTo(screen()->availableSize() * 0.92));
     showPage(1);
     m_view->fitToWidth();
 }

@@ -9,6 +9,7 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/look.h"
+#include "forms/screen_fit.h"
 #include "register/register_page.h"
 #include "shell/about.h"
 #include "shell/settings_editor.h"
@@ -22,7 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -54,11 +55,9 @@ MainWindow::MainWindow(tables::TableSet &tables, const rules::Clock &clock)
     addPages();
     addTabKeys();
 
-    auto *outer = new QGridLayout(this);
-    outer->setContentsMargins({});
-    outer->addWidget(makeMainForm(), 0, 0, Qt::AlignCenter);
-    resize(mainFormSize.grownBy(outerMargins));
-    move(screen()->availableGeometry().center() - rect().center());
+    setLayout(row({column({makeMainForm()})}));
+    fitToScreen(this, mainFormSize.grownBy(outerMargins));
+    centreOnScreen(this);
 
     m_pages->setCurrentIndex(m_pages->count() - 1);
     onRefresh(m_tabs, [this] { showTabs(); });
@@ -88,7 +87,7 @@ void MainWindow::addPages()
 void MainWindow::addPage(const QString &caption, Page *page)
 {
     m_tabs->addTab(caption);
-    m_pages->addWidget(page);
+    m_pages->addWidget(scrolling(page));
 }
 
 QWidget *MainWindow::makeMainForm()
@@ -108,7 +107,7 @@ QWidget *MainWindow::makeMainForm()
 
     QWidget *mainForm = named("mainform", panel(column({gap(3), m_tabs, grow(m_pages), strip}, 0)));
     mainForm->setWindowTitle(windowCaption);
-    mainForm->setFixedSize(mainFormSize);
+    mainForm->setMaximumSize(mainFormSize);
     setBackdrop(mainForm, "bk_10.bmp");
     return mainForm;
 }
@@ -125,7 +124,7 @@ void MainWindow::addTabKeys()
 
 Page *MainWindow::currentPage() const
 {
-    return static_cast<Page *>(m_pages->currentWidget());
+    return static_cast<Page *>(static_cast<QScrollArea *>(m_pages->currentWidget())->widget());
 }
 
 void MainWindow::pick(int tab)

@@ -40,18 +40,19 @@ QWidget *SettingsEditor::makePassword()
     return group(fields(
         {{"進入會計檔密碼(4個字元)", row({m_password, gap(6), alert("# 請務必記得更改後之密碼     "),
                                           note("# 密碼可以是英文或數字,最多4個字但不可以空白"), stretch()})},
-         {"本系統抬頭名稱(40個字元)", m_bind.box("txtPana", setting::title)}}));
+         {"本系統抬頭名稱(40個字元)", m_bind.box("txtPana", setting::title, {.ime = Ime::On})}}));
 }
 
 QWidget *SettingsEditor::makeHeading()
 {
-    const Box::Options phone{.width = 14};
-    return group(
-        fields({{"列印抬頭的公司名稱(22個字元)", m_bind.box("txtPatta", setting::shopName, {.width = 24}),
-                 "列印抬頭的公司電話", m_bind.box("txtPatel", setting::phone, phone)},
-                {"列印抬頭的表單名稱(12個字元)", m_bind.box("txtpattb", setting::formName, {.width = 24}),
-                 "行動電話", m_bind.box("txtXradio", setting::mobile, phone)},
-                {"公司地址(34個字元)", span(m_bind.box("txtXaddr", setting::address), 3)}}));
+    const Box::Options name{.ime = Ime::On, .width = 24};
+    const Box::Options phone{.ime = Ime::Off, .width = 14};
+    return group(fields(
+        {{"列印抬頭的公司名稱(22個字元)", m_bind.box("txtPatta", setting::shopName, name),
+          "列印抬頭的公司電話", m_bind.box("txtPatel", setting::phone, phone)},
+         {"列印抬頭的表單名稱(12個字元)", m_bind.box("txtpattb", setting::formName, name), "行動電話",
+          m_bind.box("txtXradio", setting::mobile, phone)},
+         {"公司地址(34個字元)", span(m_bind.box("txtXaddr", setting::address, {.ime = Ime::On}), 3)}}));
 }
 
 QWidget *SettingsEditor::makeShopFloor()
@@ -59,7 +60,7 @@ QWidget *SettingsEditor::makeShopFloor()
     m_printMode =
         m_bind.box("txtxprint", setting::printMode,
                    {.format = Format::digits("9"), .width = 2, .onLeave = [this] { checkPrintMode(); }});
-    m_upperHint = m_bind.box("txtPaye_1", setting::upperHint);
+    m_upperHint = m_bind.box("txtPaye_1", setting::upperHint, {.ime = Ime::On});
     const auto reference = [](const char *line) {
         return row({note("內定值參考"), grow(wrapped(note(line)))});
     };
@@ -74,7 +75,8 @@ QWidget *SettingsEditor::makeShopFloor()
               m_printMode, stretch()}),
          gap(6), "現場檔.寫記錄.F2-F12功能鍵名稱提示上面列(150個字元)", m_upperHint,
          reference(setting::referenceUpperHint), gap(6),
-         "現場檔.寫記錄.F2-F12功能鍵名稱提示下面列(150個字元)", m_bind.box("txtPaye_2", setting::lowerHint),
+         "現場檔.寫記錄.F2-F12功能鍵名稱提示下面列(150個字元)",
+         m_bind.box("txtPaye_2", setting::lowerHint, {.ime = Ime::On}),
          reference(setting::referenceLowerHint)},
         4));
 }

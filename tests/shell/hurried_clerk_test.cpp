@@ -133,8 +133,10 @@ protected:
 
     void answerBoxes()
     {
-        while (qobject_cast<QMessageBox *>(Clerk::topWindow()))
+        while (qobject_cast<QMessageBox *>(Clerk::topWindow())) {
+            clerk.expectNothingClipped();
             backOut();
+        }
     }
 
     // Presses each button that the screen at the end of this path offers, and goes on into new screens.
@@ -152,6 +154,7 @@ protected:
             }
         };
         walk(path);
+        clerk.expectNothingClipped();
         QStringList buttons;
         for (QWidget *control : forms::controlsOf(Clerk::topWindow())) {
             if (control->inherits("QPushButton") && forms::canTakeFocus(control))
@@ -163,7 +166,6 @@ protected:
                 clerk.window() == "mainform" && button == "cmd_3m" ? button : clerk.window();
             if (screen != "mainform" && !isPreview() && !screensSeen.contains(screen)) {
                 screensSeen << screen;
-                clerk.expectNothingClipped();
                 pressEveryButton(tab, path + QStringList{button});
             }
         }

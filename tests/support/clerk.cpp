@@ -1,5 +1,6 @@
 #include "support/clerk.h"
 
+#include "forms/tab_order.h"
 #include "support/gui_thread.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -141,6 +145,8 @@ void Clerk::click(const QString &name, Qt::MouseButton button)
 
 void Clerk::click(QWidget *widget, QPoint position, Qt::MouseButton button)
 {
+    if (!widget->visibleRegion().contains(position))
+        step([widget] { forms::scrollIntoView(widget); });
     const QPointer<QWindow> window = widget->window()->windowHandle();
     const QPoint place = widget->mapTo(widget->window(), position);
     for (const auto action : {QTest::MousePress, QTest::MouseRelease}) {
@@ -350,9 +356,17 @@ QStringList Clerk::rows(const QString &grid, const QList<int> &columns) const
 void Clerk::expectNothingClipped() const
 {
     onGuiThread([] {
-        EXPECT_LE(topWindow()->width(), 1366);
-        EXPECT_LE(topWindow()->height(), 700) << "a title bar and a task bar need room too";
-        expectFit(topWindow());
+        const QWidget *window = topWindow();
+        SCOPED_TRACE(describe(window).toStdString());
+        const QRect workArea = window->screen()->availableGeometry();
+        EXPECT_TRUE(workArea.contains(window->frameGeometry()));
+        EXPECT_LE(window->height(), workArea.height() - 30) << "a title bar needs room too";
+        for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
+            const bool scrolls =
+                area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
+            EXPECT_TRUE(!scrolls || area->window() != window || window->screen()->name() == "small");
+        }
+        expectFit(window);
     });
 }
 

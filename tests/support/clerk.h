@@ -55,8 +55,8 @@ public:
     // One text for each row of a grid: the cells of these columns (all, by default) joined by "|".
     QStringList rows(const QString &grid, const QList<int> &columns = {}) const;
 
-    // Fails if the top window does not fit a 1366 by 768 screen, or if anything in it is squeezed or
-    // overlaps.
+    // Fails if the top window leaves the screen, if anything in it is squeezed or overlaps, or if it has to
+    // scroll on the usual screen of 1366 by 768.
     void expectNothingClipped() const;
 
 private:

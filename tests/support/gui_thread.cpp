@@ -49,7 +49,8 @@ void onGuiThread(std::function<void()> step)
 int main(int argc, char *argv[])
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray screen = argc > 1 && argv[1] == QByteArray("--small-screen") ? "small" : "usual";
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_FOLDER "/" + screen + "_screen.json");
     qputenv("QT_NO_GLIB", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
         // The offscreen platform remarks on each thing that it cannot do.
