@@ -32,7 +32,7 @@ int digitLimit(const Format &format)
 // Line ends and tabs come with a paste. Around it they are dropped, within it they become a blank.
 Typing onOneLine(const Typing &typed, bool dropsBlanksToo)
 {
-    static const QRegularExpression controls(R"([\p{Cc}\p{Zl}\p{Zp}]+)");
+    static const QRegularExpression controls(R"(\p{Cc}+)");
     const auto joined = [](const QString &text) {
         return text.split(controls, Qt::SkipEmptyParts).join(u' ');
     };
@@ -106,6 +106,8 @@ std::optional<Typing> acceptDate(Typing typed, bool isDeleting)
 {
     static const QRegularExpression pattern(R"(\A[0-9]{0,4}(\.[0-9]{0,2}){0,2}\z)");
     typed.text.replace(u'/', u'.').replace(u'-', u'.').replace(u' ', u'.');
+    if (!isDeleting && typed.text.startsWith(u'.'))
+        return std::nullopt;
     if (isDeleting || pattern.match(typed.text).hasMatch())
         return typed;
 
@@ -142,8 +144,7 @@ std::optional<Typing> Format::accept(const QString &before, Typing typed, bool i
 {
     if (typed.text.isEmpty())
         return typed;
-    const bool isPasted = typed.text.size() > before.size() + 1;
-    typed = onOneLine(typed, isNumeric() || (kind == Kind::Date && isPasted));
+    typed = onOneLine(typed, isNumeric());
     if (typed.text.isEmpty() && !isDeleting)
         return std::nullopt;
     const auto accepted = acceptByKind(*this, before, typed, isDeleting);

@@ -236,7 +236,8 @@ bool Grid::commit()
     if (!isEditing())
         return true;
     m_editor->finishComposing();
-    if (m_editor->wasTypedInto()) {
+    // A lone blank is the key that marks a row, pressed in the wrong column. It wipes nothing out.
+    if (m_editor->wasTypedInto() && m_editor->text() != u' ') {
         const auto value = m_editor->typedValue();
         if (!value)
             return false;

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/labels.h"
+#include "forms/look.h"
 #include "forms/modal.h"
 #include "forms/texts.h"
 #include "store/big5.h"
@@ -107,7 +108,7 @@ void refuseTyping(QWidget *box, const QString &tip)
     delete shown;
     shown = label(tip);
     shown->setParent(box->window(), Qt::ToolTip | Qt::WindowTransparentForInput);
-    shown->setBackgroundRole(QPalette::ToolTipBase);
+    shown->setPalette(QPalette(colour::hint));
     shown->setFrameShape(QFrame::Box);
     shown->setMargin(4);
     shown->adjustSize();

@@ -24,6 +24,9 @@ public:
     PreviewDialog(QWidget *parent, const Report &report);
     ~PreviewDialog() override { delete m_view; } // before the printer that it uses
 
+protected:
+    void shown() override { scrollPage(QScrollBar::SliderToMinimum); }
+
 private:
     void makeView();
     void onKey(const QKeySequence &key, const Action &action);

@@ -1,6 +1,9 @@
 #include "accounting/account_panel_test.h"
 #include "accounting/texts.h"
 
+#include <QLabel>
+#include <QTableView>
+
 using namespace tables;
 namespace texts = accounting::texts;
 
@@ -45,6 +48,20 @@ TEST_F(ChargeLists, OneAccountIsListedByDateCorrectedAndPacked)
     EXPECT_EQ(charges(), QStringList({"B-1||700", "A-2|1800|", "--------||300", "Z-9||"}));
     EXPECT_EQ(tables.charges.size(), 4);
     EXPECT_EQ(onDisk().journal.count(), 0);
+}
+
+TEST_F(ChargeLists, TheCaptionOfThePaymentsScrollsWithTheirColumns)
+{
+    clerk.alt('B');
+    const auto *grid = qobject_cast<QTableView *>(clerk.find("Grid1"));
+    QList<QLabel *> captions = grid->window()->findChildren<QLabel *>();
+    captions.removeIf([](const QLabel *label) { return label->text() != "會計檔-->欠帳入金"; });
+    ASSERT_EQ(captions.size(), 1);
+    for (const int column : {1, 16}) {
+        clerk.clickCell("Grid1", 0, column);
+        const QPoint payments(grid->columnViewportPosition(owedColumn + 1), 0);
+        EXPECT_EQ(captions[0]->mapToGlobal(QPoint()).x(), grid->viewport()->mapToGlobal(payments).x());
+    }
 }
 
 TEST_F(ChargeLists, AnAccountOfPaymentsOnlyIsListedButNotPrinted)

@@ -191,6 +191,7 @@ TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
         return colour;
     };
     EXPECT_EQ(colourAt(0, Mark), Qt::white) << "not hidden by the row's highlight";
+    clerk.press(Qt::Key_Space); // in the name, which it must leave alone
     clerk.clickCell("grid", 0, Mark);
     EXPECT_EQ(colourAt(0, Mark), Qt::black);
     clerk.clickCell("grid", 1, Mark);

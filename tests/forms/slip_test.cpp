@@ -65,6 +65,7 @@ const Slip slips[] = {
     {plate, "", "[cd-5678\r\n]", "CD-5678"},
     {owner, "", "[\t王小明\t先生\n]", "王小明 先生"},
     {date, "", "[2026/1/5\n]", "2026.01.05"},
+    {date, "2026.01.05", " ", "2026.01.05", true},
 };
 
 // The same slips in a box and in a grid cell.

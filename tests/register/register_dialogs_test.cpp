@@ -1,7 +1,11 @@
 #include "billwidgets/texts.h"
 #include "register/texts.h"
+#include "support/gui_thread.h"
 #include "support/window_test.h"
 #include "tables/charge.h"
+
+#include <QCoreApplication>
+#include <QWheelEvent>
 
 using namespace support;
 using namespace tables;
@@ -66,6 +70,19 @@ TEST_F(RegisterDialogs, EachSearchTypeFindsItsVehicle)
     search(3, "a"); // the second byte of 乙
     clerk.acknowledge(texts::notFound);
     EXPECT_EQ(clerk.text("txtNum"), "XY-9");
+}
+
+TEST_F(RegisterDialogs, ASearchTypeChosenByWheelSetsTheInputMethod)
+{
+    clerk.click("cmdFindb");
+    EXPECT_FALSE(clerk.isInputMethodOn());
+    onGuiThread([types = clerk.find("FindType")] {
+        QWheelEvent turn({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase,
+                         false);
+        QCoreApplication::sendEvent(types, &turn);
+    });
+    EXPECT_EQ(clerk.focus(), "FindKey");
+    EXPECT_TRUE(clerk.isInputMethodOn());
 }
 
 TEST_F(RegisterDialogs, SeveralHitsAreListedAndEscGoesBack)
