@@ -141,7 +141,8 @@ void applyLook()
 
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));
     auto *translator = new QTranslator(qApp);
-    if (translator->load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load("qtbase_zh_TW", ":/translations") // only tavrik.exe has them inside
+        || translator->load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 }
 

@@ -3,9 +3,9 @@
 #include "forms/look.h"
 
 #include <QApplication>
+#include <QSemaphore>
 #include <gmock/gmock.h>
 
-#include <semaphore>
 #include <thread>
 
 namespace support {
@@ -14,8 +14,9 @@ namespace {
 // Enough turns of the event loop for nested windows to close and the next ones to show and be laid out.
 constexpr int turnsToSettle = 20;
 
-std::binary_semaphore guiTurn{0};
-std::binary_semaphore testTurn{0};
+// Not std::binary_semaphore: MinGW's misses a release now and then.
+QSemaphore guiTurn;
+QSemaphore testTurn;
 std::function<void()> nextStep;
 
 void post(std::function<void()> action)

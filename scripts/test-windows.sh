@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds for Windows, then runs the tests and a day's work under Wine. Arguments go to ctest.
+# Start it on a display of its own: xvfb-run -a -s "-screen 0 1366x768x24 -noreset" scripts/test-windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh test ci
+./windows.sh
+cmake --build --preset windows
+
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX LC_ALL=C.UTF-8 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=" # no offers to install or to debug
+trap 'wineserver -k; wineserver -w; rm -rf "$WINEPREFIX"' EXIT
+wineserver -p
+wineboot --init
+
+ctest --preset windows --parallel "$(nproc)" "$@"
+tests/days_work.py build-windows/tavrik.exe
