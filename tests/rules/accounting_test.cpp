@@ -163,9 +163,11 @@ TEST_F(Accounting, SavingTheSettingsOfAnOlderFolderWidensAndHashesThePassword)
 {
     store::Layout narrow = setting::layout();
     narrow.fields.front() = store::Text(setting::password.name, passwordLength);
+    disk.rename("pass.dbf", "aside"); // the fixture has it open, so Windows would not let it be replaced
     {
-        store::Transaction transaction(database);
-        addRecord(database.create(narrow), {{setting::password, "old1"}});
+        store::Database maker(disk);
+        store::Transaction transaction(maker);
+        addRecord(maker.create(narrow), {{setting::password, "old1"}});
         transaction.commit();
     }
     store::Database olderDatabase(disk);

@@ -45,6 +45,8 @@ QMap<QString, QByteArray> BooksTest::fileContents() const
 {
     QMap<QString, QByteArray> contents;
     for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+        if (name == "tavrik.lock") // on Windows, while the folder is claimed; nobody else can open it
+            continue;
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         contents[name] = file.readAll();
