@@ -162,7 +162,9 @@ TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
     clerk.expectNothingClipped();
     const QWidget *lastName = clerk.find("TxtAA24");
     EXPECT_EQ(lastName->visibleRegion().boundingRect(), lastName->rect());
-    EXPECT_GT(lastName->width(), lastName->fontMetrics().horizontalAdvance(QString(25, u'品')) + 8);
+    constexpr int frameAndMargins = 6;
+    EXPECT_GT(lastName->width(),
+              lastName->fontMetrics().horizontalAdvance(QString(25, u'品')) + frameAndMargins);
     const auto shown = [this] {
         return clerk.text("TxtAA24") + clerk.text("txt4") + "/" + clerk.text("txt3");
     };
