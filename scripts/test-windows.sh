@@ -14,6 +14,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=" # no o
 trap 'wineserver -k; wineserver -w; rm -rf "$WINEPREFIX"' EXIT
 wineserver -p
 wineboot --init
+# On a desktop of Wine's own. Under an X window manager, Wine loses key releases and the focus when windows close.
+wine reg add 'HKCU\Software\Wine\AppDefaults\tavrik.exe\Explorer' /v Desktop /d tavrik
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v tavrik /d 1366x768
 
 ctest --preset windows --parallel "$(nproc)" "$@"
 tests/days_work.py build-windows/tavrik.exe

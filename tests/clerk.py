@@ -22,7 +22,7 @@ def wait_until(condition, failure):
 
 
 def active_title():
-    return xdotool("getactivewindow", "getwindowname")
+    return xdotool("getwindowfocus", "-f", "getwindowname")
 
 
 def on(title, *keys):

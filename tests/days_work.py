@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from clerk import MAIN, active_title, at_work, on, register_and_check_in, wait_until, xdotool
+from clerk import MAIN, at_work, on, register_and_check_in
 from dbfread import DBF
 
 
@@ -42,16 +42,6 @@ def begin_payment():
     on("客戶簽帳入金", "=700\n\n\n\n\n")
 
 
-def bring_main_window_forward():
-    """When a dialog closes straight after its message box, Wine does not tell the window manager which window
-    has the keyboard now. That befalls any Windows program."""
-    def is_in_front():
-        xdotool("search", "--onlyvisible", "--name", "^Tavrik ", "windowactivate")
-        return MAIN in active_title()
-
-    wait_until(is_in_front, lambda: "The main window did not come forward.")
-
-
 def check_books(folder):
     def expect(table, fields, rows):
         found = [tuple(row[field] for field in fields.split())
@@ -69,10 +59,9 @@ def check_books(folder):
 
 def main():
     program = Path(sys.argv[1]).resolve()
-    needs_wine = program.suffix == ".exe"
     with tempfile.TemporaryDirectory(prefix="許記 修車廠 ") as folder:
         # On Windows the program stands in the data folder, with no other file to help it.
-        command = ["wine", shutil.copy(program, folder)] if needs_wine else [program]
+        command = ["wine", shutil.copy(program, folder)] if program.suffix == ".exe" else [program]
         with at_work(command, folder):
             register_and_check_in()
             write_items()
@@ -82,8 +71,6 @@ def main():
             begin_payment()
             on("客戶簽帳入金", "alt+s")
             on("簽帳入金完成", "Return")
-            if needs_wine:
-                bring_main_window_forward()
         check_books(Path(folder))
     print("A day's work: the books are right.")
 
