@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
