@@ -21,10 +21,12 @@ QString subjectOf(const store::Table &archive, const std::vector<int> &numbers)
 
 QString settlementOf(const Record &order)
 {
+    // The amount beside the share, as on the bill, so that each order adds up on its own.
     const QString percent = cellText(order[discountPercent]);
+    const QString discount =
+        percent.isEmpty() ? percent : percent + "% " + amountText(printedDiscount(order));
     return phrase(
-        {captioned("合計", amountText(order[total])),
-         captioned("折扣", percent.isEmpty() ? percent : percent + u'%'),
+        {captioned("合計", amountText(order[total])), captioned("折扣", discount),
          captioned("折讓", cellText(order[allowance])), captioned("營稅", cellText(order[addedTax])),
          captioned("已收預收", amountText(order[received])), captioned("尚欠款", amountText(order[owed]))});
 }

@@ -108,9 +108,10 @@ TEST_F(ListTest, AHistoryClosesWithTheDeductionsThatAreNotZero)
 {
     support::addRecord(tables.archivedOrders,
                        {{order::total, "1000"}, {order::discountPercent, "90"}, {order::received, "900"}});
-    EXPECT_THAT(
-        printed(reports::vehicleHistory(tables, {1}, Amounts::Shown)).text,
-        AllOf(Says(" 維修金額合計 折扣合計 已收預收合計 買單時尚欠合計 "), Says("筆 1,000 100 900 0 ")));
+    EXPECT_THAT(printed(reports::vehicleHistory(tables, {1}, Amounts::Shown)).text,
+                AllOf(Says(" 合計 1,000 折扣 90% 100 已收預收 900 尚欠款 0 \n"),
+                      Says(" 維修金額合計 折扣合計 已收預收合計 買單時尚欠合計 "),
+                      Says("筆 1,000 100 900 0 ")));
 }
 
 TEST_F(ListTest, ReportsLeaveTheTablesAsTheyAre)
