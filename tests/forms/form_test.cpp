@@ -1,5 +1,7 @@
+#include "forms/binder.h"
 #include "forms/box.h"
 #include "forms/choice.h"
+#include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/long_text_box.h"
 #include "forms/prompt.h"
@@ -9,8 +11,10 @@
 #include "support/gui_thread.h"
 #include "tables/lookup.h"
 #include "tables/side_files.h"
+#include "tables/vehicle.h"
 
 #include <QMenu>
+#include <QScrollBar>
 
 using namespace forms;
 using namespace support;
@@ -271,6 +275,28 @@ TEST_F(Controls, TheInputMethodFollowsTheBoxesAndCanBeSwitchedOn)
     clerk.type("\t\t");
     clerk.switchToChinese();
     EXPECT_TRUE(clerk.isInputMethodOn());
+}
+
+TEST_F(Controls, ScrollBarsHaveNoMenuOfTheirOwn)
+{
+    store::Table &vehicles = tables.vehicles;
+    for (int number = 0; number < 40; ++number)
+        addRecord(vehicles, {{tables::vehicle::plate, QString::number(number)},
+                             {tables::vehicle::diagnosis, QString(40, u'\n')}});
+    show([&] {
+        const Binder bind{vehicles, always};
+        return Items{bind.longText("memo", tables::vehicle::diagnosis, {.hasEditMenu = true}),
+                     new Grid("grid", vehicles, {.columns = {{"", tables::vehicle::plate, {}}}})};
+    });
+    for (const char *name : {"memo", "grid"}) {
+        QScrollBar *bar = static_cast<QAbstractScrollArea *>(clerk.find(name))->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible()) << name;
+        clerk.click(bar, bar->rect().center(), Qt::RightButton);
+        EXPECT_EQ(clerk.window(), "trial") << name;
+    }
+    clerk.click("memo", Qt::RightButton);
+    EXPECT_EQ(clerk.window(), "remouse");
+    clerk.press(Qt::Key_Escape);
 }
 
 TEST_F(Controls, TextsArePlain)

@@ -69,6 +69,22 @@ TEST_F(Typing, MasksTakeWhatAClerkTypes)
     }
 }
 
+// Kept so on purpose: clerks of long standing type a full box and Enter as one movement.
+TEST_F(Typing, AFullBoxMovesOnAndAnEnterAfterItSkipsTheNextBox)
+{
+    for (const char *typed : {"85\n", "-5\n"}) {
+        show([this] {
+            return Items{new Box("percent", {.format = Format::amount("99"), .writable = always}),
+                         new Box("skipped", {.writable = always}), new Box("reached", {.writable = always}),
+                         dialog->closeButton("close")};
+        });
+        clerk.type(typed);
+        EXPECT_EQ(clerk.focus(), "reached") << typed;
+        EXPECT_EQ(clerk.text("percent"), QString(typed).chopped(1));
+        clerk.alt('X');
+    }
+}
+
 TEST_F(Typing, AnImpossibleDateHoldsTheFocusButNotTheWayOut)
 {
     showBox(Format::date());
