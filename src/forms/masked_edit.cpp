@@ -87,13 +87,13 @@ QVariant MaskedEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void MaskedEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool isDeleting =
-        event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete || event == QKeySequence::Cut;
+    const bool isErasing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const bool isDeleting = isErasing || event == QKeySequence::Cut;
     const QString character = event->text();
     const int editsBefore = m_edits;
     {
         const QScopedValueRollback deleting(m_isDeleting, isDeleting);
-        if (!isReadOnly() && (isCharacter(*event) || event == QKeySequence::Paste))
+        if (!isReadOnly() && (isCharacter(*event) || isErasing || event == QKeySequence::Paste))
             selectWhatIsOvertyped(character);
         // Raised here rather than in check(), which would cost the undo history.
         QKeyEvent key(event->type(), event->key(), event->modifiers(),
@@ -139,7 +139,8 @@ bool MaskedEdit::check(QString &text, int &cursor)
 
 void MaskedEdit::selectWhatIsOvertyped(const QString &character)
 {
-    // The 0 that an empty box shows is no digit of the number to come.
+    // The 0 that an empty box shows is no digit of the number to come, and erasing a part of it erases it
+    // all.
     if (m_format.isNumeric() && !m_wasTypedInto && m_format.parse(text()) == m_format.emptyValue())
         return selectAll();
     const bool isWholeDate =
