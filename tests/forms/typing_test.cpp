@@ -117,6 +117,31 @@ TEST_F(Typing, PastingObeysTheLimitAndBig5)
     EXPECT_EQ(clerk.text("box"), "許功");
 }
 
+TEST_F(Typing, APasteIsTakenAsIfTypedOrRefusedAloud)
+{
+    struct Case {
+        Format format;
+        QString pasted;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {Format::digits("9999-999999"), "0912 345 678\r\n", "0912-345678"},
+        {Format::digits("99-999999999"), "(02)2700-1234", ""},
+        {Format::digits("9999"), "1,800", ""},
+        {Format::secret(4), "abc123", ""},
+        {Format::upper(8), "\tcd-5678\n", "CD-5678"},
+    };
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(entry.pasted.toStdString());
+        showBox(entry.format);
+        clerk.paste(entry.pasted);
+        EXPECT_EQ(clerk.tip().isEmpty(), !entry.shown.isEmpty());
+        clerk.alt('S');
+        EXPECT_EQ(clerk.text("box"), entry.shown);
+        clerk.alt('X');
+    }
+}
+
 TEST_F(Typing, APasswordRefusesWhatIsTooMuchAndStays)
 {
     showBox(Format::secret(4));
