@@ -19,8 +19,8 @@ QLayout *SpecialChangeDialog::makeContent()
     QLayout *content = billwidgets::wholeOrder(
         {banner("              >  已 歸 檔 的 維 修 單 (特 殊 更 改)   以維修日期排序  <   "), stretch(),
          m_visits.counters("維修記錄共"), gap(12), billwidgets::printMode(m_tables.settings)},
-        makeLines(),
-        {group(makeHeader()), group("> 買單清單 <", makeSettlement()), stretch(), makeButtons()});
+        makeLines(), {group(makeHeader()), group("> 買單清單 <", makeSettlement()), stretch(), makeButtons()},
+        m_orders);
     visitInOrder(this, {m_reason, m_save, m_cancel});
     return content;
 }

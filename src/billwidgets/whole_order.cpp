@@ -1,6 +1,12 @@
 #include "billwidgets/whole_order.h"
 
+#include "forms/form.h"
 #include "tables/order.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
 
 using namespace forms;
 using namespace tables;
@@ -28,10 +34,15 @@ QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *change
          {labels.changeReason, span(changeReason, 3)}});
 }
 
-QLayout *wholeOrder(const Items &title, QWidget *lines, const Items &panels)
+QLayout *wholeOrder(const Items &title, QWidget *lines, const Items &panels, const store::Table &orders)
 {
-    return column(
-        {row(title), grow(row({grow(group(column({scrolling(lines)})), 7), grow(column(panels), 4)}))}, 4);
+    auto *area = static_cast<QScrollArea *>(scrolling(lines));
+    // Scrolled down as far as the last order went, a shorter one would look empty.
+    onRefresh(area, [area, &orders, shown = std::make_shared<int>(-1)] {
+        if (std::exchange(*shown, orders.recordNumber()) != orders.recordNumber())
+            area->verticalScrollBar()->setValue(0);
+    });
+    return column({row(title), grow(row({grow(group(column({area})), 7), grow(column(panels), 4)}))}, 4);
 }
 
 } // namespace billwidgets

@@ -19,7 +19,9 @@ struct HeaderLabels {
 // reason of a change is the screen's own.
 QLayout *orderHeader(const forms::Binder &bind, const HeaderLabels &labels, forms::Box *changeReason);
 
-// Below the title row the lines have the whole height to themselves; the panels stand beside them.
-QLayout *wholeOrder(const forms::Items &title, QWidget *lines, const forms::Items &panels);
+// Below the title row the lines have the whole height to themselves; the panels stand beside them. Where the
+// screen is too small for all of them, each order of the table is shown from its first line.
+QLayout *wholeOrder(const forms::Items &title, QWidget *lines, const forms::Items &panels,
+                    const store::Table &orders);
 
 } // namespace billwidgets

@@ -50,7 +50,8 @@ HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const QString &p
         lines,
         {group(makeHeader()), group(makeSettlement()), stretch(),
          row({stretch(), shownWhen(closing(notice), std::not_fn(hasOrders)), stretch()}), stretch(),
-         row({stretch(), makeButtons(variant.secondRow)})}));
+         row({stretch(), makeButtons(variant.secondRow)})},
+        m_orders));
 }
 
 QLayout *HistoryViewer::makeHeader()

@@ -192,6 +192,26 @@ TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
     EXPECT_EQ(tables.archivedOrders.size(), 3);
 }
 
+// Run on a small screen too, where the lines scroll.
+TEST_F(RegisterDialogs, TheViewerShowsEachOrderFromItsFirstLine)
+{
+    addVisit("123-AB", "2025.12.31", "早");
+    addVisit("123-AB", "2026.03.01", "晚");
+    clerk.click("cmd_K");
+    for (int tab = 0; tab < 30 && clerk.focus() != "TxtAA24"; ++tab)
+        clerk.press(Qt::Key_Tab);
+    ASSERT_EQ(clerk.focus(), "TxtAA24");
+    const auto wholeOnView = [this](const char *name) {
+        const QWidget *box = clerk.find(name);
+        return box->visibleRegion().boundingRect() == box->rect();
+    };
+    EXPECT_TRUE(wholeOnView("TxtAA24"));
+    clerk.alt('D');
+    EXPECT_EQ(clerk.text("TxtAA24"), "早");
+    EXPECT_TRUE(wholeOnView("txtAa1"));
+    clerk.alt('X');
+}
+
 TEST_F(RegisterDialogs, TheViewerSaysWhenThereIsNoHistory)
 {
     clerk.click("cmd_K");
