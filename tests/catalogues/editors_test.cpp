@@ -131,6 +131,24 @@ TEST_F(CatalogueEditors, MarkedRowsStayUntilTheEditorIsClosedWithAPack)
     EXPECT_EQ(storedSuppliers(), QStringList({"Bosch", "NGK"}));
 }
 
+TEST_F(CatalogueEditors, EnterAfterANewEntryStaysOnItsRecord)
+{
+    addRecord(tables.mechanics, {{mechanic::name, "林"}, {mechanic::code, "1"}});
+    openSuppliers();
+    for (int press = 0; press < 3; ++press)
+        clerk.click("Cmd_app");
+    clerk.type("大同\n東元\n聲寶\n");
+    clerk.click("Command2");
+    EXPECT_EQ(storedSuppliers(), QStringList({"Denso", "Bosch", "Valeo", "  aea", "  aea", "聲寶"}));
+
+    clerk.click("Command13");
+    clerk.click("Cmd_app");
+    clerk.type("陳志強\n3\n");
+    clerk.click("Command2");
+    EXPECT_EQ(rowsOf(onDisk().mechanics, {mechanic::name, mechanic::code}),
+              QStringList({"林|1", "陳志強|3"}));
+}
+
 TEST_F(CatalogueEditors, MechanicsAreListedByTheirCode)
 {
     start(4);
