@@ -3,7 +3,6 @@
 #include "forms/form.h"
 #include "tables/order.h"
 
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include <memory>
@@ -36,7 +35,7 @@ QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *change
 
 QLayout *wholeOrder(const Items &title, QWidget *lines, const Items &panels, const store::Table &orders)
 {
-    auto *area = static_cast<QScrollArea *>(scrolling(lines));
+    QScrollArea *area = scrolling(lines);
     // Scrolled down as far as the last order went, a shorter one would look empty.
     onRefresh(area, [area, &orders, shown = std::make_shared<int>(-1)] {
         if (std::exchange(*shown, orders.recordNumber()) != orders.recordNumber())

@@ -156,7 +156,7 @@ QWidget *panel(QLayout *content)
     return widget;
 }
 
-QWidget *scrolling(QWidget *content)
+QScrollArea *scrolling(QWidget *content)
 {
     auto *area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <vector>
@@ -66,6 +67,6 @@ QWidget *group(const QString &title, QLayout *content);
 QWidget *panel(QLayout *content);
 
 // Scrolls where the content needs more room than it gets.
-QWidget *scrolling(QWidget *content);
+QScrollArea *scrolling(QWidget *content);
 
 } // namespace forms
