@@ -18,5 +18,6 @@ wineboot --init
 wine reg add 'HKCU\Software\Wine\AppDefaults\tavrik.exe\Explorer' /v Desktop /d tavrik
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v tavrik /d 1366x768
 
-ctest --preset windows --parallel "$(nproc)" "$@"
+# Now and then Wine fails to start a test program at all: it ends at once and prints nothing. Such a test gets a second try.
+ctest --preset windows --parallel "$(nproc)" --repeat until-pass:2 "$@"
 tests/days_work.py build-windows/tavrik.exe
