@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 
 namespace forms {
 namespace {

@@ -139,8 +139,7 @@ bool MaskedEdit::check(QString &text, int &cursor)
 
 void MaskedEdit::selectWhatIsOvertyped(const QString &character)
 {
-    // The 0 that an empty box shows is no digit of the number to come, and erasing a part of it erases it
-    // all.
+    // The 0 that an empty box shows is no digit of the number to come; erasing any of it erases it all.
     if (m_format.isNumeric() && !m_wasTypedInto && m_format.parse(text()) == m_format.emptyValue())
         return selectAll();
     const bool isWholeDate =
