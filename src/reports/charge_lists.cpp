@@ -69,6 +69,21 @@ Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &
                          .isStressed = true}});
 }
 
+// From the first to the last of the rows.
+QString daysOf(const store::Table &charges)
+{
+    QDate first;
+    QDate last;
+    for (int position = 0; position < charges.size(); ++position) {
+        const QDate day = charges.at(position)[date];
+        if (day.isValid()) {
+            first = first.isValid() ? std::min(first, day) : day;
+            last = std::max(last, day);
+        }
+    }
+    return daysText(first, last);
+}
+
 } // namespace
 
 Report chargeAccount(const tables::TableSet &tables, const QString &plate, const QString &companyCode)
@@ -77,12 +92,21 @@ Report chargeAccount(const tables::TableSet &tables, const QString &plate, const
     const QString name = found.empty() ? QString() : tables.vehicles.record(found[0])[owner];
     const QString customer =
         phrase({captioned("車號", plate), captioned("車主", name), captioned("同公司編號", companyCode)});
-    return listOf(tables, {.name = "print_d", .title = "欠帳清單", .subject = customer}, "應收金額");
+    return listOf(tables,
+                  {.name = "print_d",
+                   .title = "欠帳清單",
+                   .subject = customer,
+                   .shortSubject = fileNameOf({plate, companyCode, daysOf(tables.charges)})},
+                  "應收金額");
 }
 
 Report chargeList(const tables::TableSet &tables, QDate first, QDate last)
 {
-    return listOf(tables, {.name = "print_cb", .title = "全部欠帳清單", .subject = periodText(first, last)},
+    return listOf(tables,
+                  {.name = "print_cb",
+                   .title = "全部欠帳清單",
+                   .subject = periodText(first, last),
+                   .shortSubject = daysText(first, last)},
                   "本期應收");
 }
 

@@ -19,6 +19,16 @@ QString subjectOf(const store::Table &archive, const std::vector<int> &numbers)
                    periodText(archive.record(numbers.front())[checkedIn], newest[checkedIn])});
 }
 
+QString shortSubjectOf(const store::Table &archive, const std::vector<int> &numbers, bool hasAmounts)
+{
+    const QString which = hasAmounts ? "" : "無金額";
+    if (numbers.empty())
+        return which;
+    const Record newest = archive.record(numbers.back());
+    return fileNameOf(
+        {which, newest[plate], daysText(archive.record(numbers.front())[checkedIn], newest[checkedIn])});
+}
+
 QString settlementOf(const Record &order)
 {
     // The amount beside the share, as on the bill, so that each order adds up on its own.
@@ -87,6 +97,7 @@ Report vehicleHistory(const tables::TableSet &tables, const std::vector<int> &nu
     ListLayout layout{.name = hasAmounts ? "print_bb" : "print_bb_p2",
                       .title = "維修記錄",
                       .subject = subjectOf(tables.archivedOrders, numbers),
+                      .shortSubject = shortSubjectOf(tables.archivedOrders, numbers, hasAmounts),
                       .columns{{"項次", 11, Qt::AlignHCenter},
                                {.head = "品名", .share = 86, .wraps = true},
                                {"數量", 14, Qt::AlignRight},

@@ -12,6 +12,7 @@ Report journalList(const tables::TableSet &tables, QDate first, QDate last)
     ListWriter list(tables.settings.current(), {.name = "print_amt",
                                                 .title = "流水帳",
                                                 .subject = periodText(first, last),
+                                                .shortSubject = daysText(first, last),
                                                 .columns{{"收支日期", 21},
                                                          {"代號", 13},
                                                          {"摘要", 19},

@@ -30,7 +30,10 @@ ListWriter::ListWriter(const store::Record &settings, ListLayout layout)
     : m_heading(settings)
     , m_style(styleOf(m_heading.printMode().value_or(PrintMode::Laser)))
     , m_layout(std::move(layout))
-    , m_report{.name = m_layout.name, .title = m_layout.title, .paper = a4(m_layout.orientation)}
+    , m_report{.name = m_layout.name,
+               .title = m_layout.title,
+               .fileName = fileNameOf({m_layout.title, m_layout.shortSubject}),
+               .paper = a4(m_layout.orientation)}
 {
     m_style.smallestPoints = 0; // lists make no carbon copies
     std::vector<qreal> shares;

@@ -14,7 +14,8 @@ struct Column {
 struct ListLayout {
     QString name;
     QString title;
-    QString subject; // whose rows these are, or of which period
+    QString subject;      // whose rows these are, or of which period
+    QString shortSubject; // the same in a few words, for the name of a file
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::vector<Column> columns;
 };

@@ -70,6 +70,8 @@ std::optional<Report> reportOf(Bill bill, const Record &order, const tables::Tab
     const QPageLayout paper = mode == PrintMode::DotMatrix ? continuousForm(isLong ? 11 : 5.5) : a4();
     return Report{.name = reportName(family, *mode, isLong),
                   .title = phrase({bill.title, order[plate]}),
+                  .fileName =
+                      fileNameOf({bill.title, order[plate], daysText(order[checkedIn], order[checkedIn])}),
                   .paper = paper,
                   .pages{orderSheet(bill, heading, styleOf(*mode), paper.paintRect())}};
 }

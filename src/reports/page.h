@@ -69,6 +69,7 @@ QRectF takeBand(QRectF &area, qreal height);
 struct Report {
     QString name;
     QString title;
+    QString fileName;  // offered for a PDF file: what it is, and whose or of which days
     QPageLayout paper; // its margins are those that the pages keep clear
     std::vector<Page> pages;
 };

@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace forms;
 
@@ -15,6 +17,7 @@ namespace reports {
 namespace {
 
 const QString failureTitle = "訊息視窗 ( 列印不成功 )";
+const Message saved{Icon::Information, "訊息視窗 ( 存檔成功 )", "已存成 PDF 檔："};
 const Message notSaved{Icon::Stop, failureTitle, "無法寫入 PDF 檔，請改存到別的位置。"};
 const Message notPrinted{Icon::Stop, failureTitle, "無法列印，請檢查印表機。"};
 const Message printerStopped{
@@ -76,14 +79,51 @@ void sendToQueue(QWidget *parent, QPrinter &printer, const Report &report)
         tell(parent, printerStopped);
 }
 
+void tellSaved(QWidget *parent, bool isSaved, const QString &path)
+{
+    if (isSaved)
+        tell(parent, saved, QDir::toNativeSeparators(path));
+    else
+        tell(parent, notSaved);
+}
+
+// That of the last file saved, while the program runs.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// At first the documents folder, where a clerk looks for files.
+QString folderForFiles()
+{
+    if (QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Without what a file system refuses or reads as a folder, and without the points and blanks at either end
+// that hide a file or that Windows drops.
+QString fileNameFor(const Report &report)
+{
+    static const QRegularExpression refused(R"([\x00-\x1f\x7f\\/:*?"<>|])");
+    static const QRegularExpression edges(R"(^[.\s]+|[.\s]+$)");
+    const QString name = QString(report.fileName).replace(refused, "_").remove(edges);
+    return (name.isEmpty() ? report.name : name) + ".pdf";
+}
+
 void askAndSave(QWidget *parent, const Report &report)
 {
-    QFileDialog dialog(parent, "沒有印表機，存成 PDF 檔", QDir::home().filePath(report.name + ".pdf"),
-                       "PDF 檔 (*.pdf)");
+    QFileDialog dialog(parent, "沒有印表機，存成 PDF 檔",
+                       QDir(folderForFiles()).filePath(fileNameFor(report)), "PDF 檔 (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
-    if (dialog.exec() == QDialog::Accepted && !savePdf(dialog.selectedFiles().constFirst(), report))
-        tell(parent, notSaved);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder() = QFileInfo(path).absolutePath();
+    tellSaved(parent, savePdf(path, report), path);
 }
 
 } // namespace
@@ -101,8 +141,9 @@ void askAndPrint(QWidget *parent, const Report &report)
         return;
     if (printer.outputFormat() == QPrinter::NativeFormat)
         sendToQueue(parent, printer, report);
-    else if (!savePdf(printer.outputFileName(), report, jobFor(printer, report)))
-        tell(parent, notSaved);
+    else
+        tellSaved(parent, savePdf(printer.outputFileName(), report, jobFor(printer, report)),
+                  printer.outputFileName());
 }
 
 } // namespace reports

@@ -22,6 +22,12 @@ QString periodText(QDate first, QDate last)
     return "日期 " + store::dateText(first) + " 至 " + store::dateText(last);
 }
 
+QString daysText(QDate first, QDate last)
+{
+    const QString from = first.toString(Qt::ISODate);
+    return first == last ? from : from + " 至 " + last.toString(Qt::ISODate);
+}
+
 QString countText(int rows)
 {
     return amountText(rows) + " 筆";
@@ -37,13 +43,27 @@ QString captioned(const QString &caption, const QString &value)
     return value.trimmed().isEmpty() ? QString() : caption + u' ' + value.trimmed();
 }
 
-QString phrase(const QStringList &parts)
+namespace {
+
+QString joined(const QStringList &parts, QStringView gap)
 {
     QStringList kept;
     for (const QString &part : parts)
         kept << part.trimmed();
     kept.removeAll(QString());
-    return kept.join("　");
+    return kept.join(gap);
+}
+
+} // namespace
+
+QString phrase(const QStringList &parts)
+{
+    return joined(parts, u"　");
+}
+
+QString fileNameOf(const QStringList &parts)
+{
+    return joined(parts, u" ");
 }
 
 // Worked back from what is owed. That and the total are rounded apart, and the paper must add up.

@@ -62,11 +62,14 @@ TEST_F(ListTest, ChargeListsFollowTheSelectionAndItsOrder)
     addRecord(tables.vehicles, {{vehicle::plate, "ABC-1234"}, {vehicle::owner, "陳美玲"}});
     const store::Selection account(tables.charges, store::equals(charge::companyCode, "K01"));
 
-    for (const auto &[report, name, subject] :
+    for (const auto &[report, name, subject, fileName] :
          {std::tuple{reports::chargeAccount(tables, "ABC-1234", "K01"), "print_d",
-                     "車號 ABC-1234 車主 陳美玲 同公司編號 K01"},
-          {reports::chargeList(tables, first, last), "print_cb", "2026.01.01 至 2026.12.31"}}) {
+                     "車號 ABC-1234 車主 陳美玲 同公司編號 K01",
+                     "欠帳清單 ABC-1234 K01 2026-01-20 至 2026-04-01"},
+          {reports::chargeList(tables, first, last), "print_cb", "2026.01.01 至 2026.12.31",
+           "全部欠帳清單 2026-01-01 至 2026-12-31"}}) {
         EXPECT_EQ(report.name, name);
+        EXPECT_EQ(report.fileName, fileName);
         const Pdf pdf = printed(report);
         EXPECT_EQ(pdf.millimetres, QSize(297, 210));
         EXPECT_THAT(pdf.text, Says(subject));
@@ -89,6 +92,8 @@ TEST_F(ListTest, AHistoryRunsOverPagesWithOrWithoutAmounts)
         const bool isShown = amounts == Amounts::Shown;
         const reports::Report report = reports::vehicleHistory(tables, {3, 4, 1}, amounts);
         EXPECT_EQ(report.name, isShown ? "print_bb" : "print_bb_p2");
+        EXPECT_EQ(report.fileName, isShown ? "維修記錄 ABC-1234 2026-03-01 至 2026-09-01"
+                                           : "維修記錄 無金額 ABC-1234 2026-03-01 至 2026-09-01");
 
         const Pdf pdf = printed(report);
         EXPECT_EQ(pdf.millimetres, QSize(210, 297));

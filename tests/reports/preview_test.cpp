@@ -2,8 +2,10 @@
 #include "reports/report_test.h"
 #include "support/clerk.h"
 #include "support/gui_thread.h"
+#include "tables/settings.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -27,6 +29,20 @@ protected:
     {
         addJournalEntries(entries);
         return reports::journalList(tables, first, last);
+    }
+
+    // The folder and name that the file box offers.
+    QString offeredPath() const
+    {
+        const auto *box = qobject_cast<QFileDialog *>(support::Clerk::topWindow());
+        EXPECT_TRUE(box);
+        return box ? box->directory().filePath(clerk.text("fileNameEdit")) : QString();
+    }
+
+    void acknowledgeSaved(const QString &path)
+    {
+        clerk.acknowledge("訊息視窗 ( 存檔成功 )",
+                          forms::lines({"已存成 PDF 檔：", {}, QDir::toNativeSeparators(path)}));
     }
 
     support::Clerk clerk;
@@ -61,9 +77,43 @@ TEST_F(PreviewTest, WithoutAPrinterItPrintsToAFile)
     clerk.press(Qt::Key_A, Qt::ControlModifier);
     clerk.paste(output.filePath("journal"));
     clerk.press(Qt::Key_Return);
+    acknowledgeSaved(output.filePath("journal.pdf"));
+    EXPECT_EQ(Pdf(output.filePath("journal.pdf")).pages, printed(report).pages);
+
+    // The next file is offered where the last one went.
+    clerk.press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(offeredPath(), output.filePath("流水帳 2026-01-01 至 2026-12-31.pdf"));
+    clerk.press(Qt::Key_Escape);
     clerk.closeWindow();
     EXPECT_EQ(clerk.window(), "");
-    EXPECT_EQ(Pdf(output.filePath("journal.pdf")).pages, printed(report).pages);
+}
+
+TEST_F(PreviewTest, EachBillIsOfferedAFileOfItsOwnInTheDocumentsFolder)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "A printer is installed.";
+    const QDir home(output.filePath("home"));
+    ASSERT_TRUE(home.mkpath("Documents"));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    // The form's name is the shop's own text, and goes into the file's name.
+    tables.settings.set(tables::setting::formName, "../估價:單");
+    tables.settings.store();
+
+    QStringList saved;
+    for (const QString day : {"2026.12.24", "2026.12.27"}) {
+        addOrder(tables.openOrders, 1, day);
+        openPreview(reports::openOrderBill(tables).value());
+        clerk.press(Qt::Key_P, Qt::ControlModifier);
+        saved << offeredPath();
+        clerk.press(Qt::Key_Return);
+        acknowledgeSaved(saved.back());
+        clerk.closeWindow();
+    }
+    EXPECT_EQ(saved, QStringList({home.filePath("Documents/_估價_單 ABC-1234 2026-12-24.pdf"),
+                                  home.filePath("Documents/_估價_單 ABC-1234 2026-12-27.pdf")}));
+    for (const QString &path : saved)
+        EXPECT_THAT(Pdf(path).text, Says("ABC-1234"));
 }
 
 TEST_F(PreviewTest, AYearOfJournalOpensWithinTwoSeconds)
