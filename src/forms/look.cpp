@@ -1,5 +1,7 @@
 #include "forms/look.h"
 
+#include "forms/tip.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
@@ -144,6 +146,7 @@ void applyLook()
     if (translator->load("qtbase_zh_TW", ":/translations") // only tavrik.exe has them inside
         || translator->load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    takeToolTips();
 }
 
 QStringList fontFamilies()

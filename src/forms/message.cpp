@@ -1,10 +1,9 @@
 #include "forms/message.h"
 
 #include "forms/form.h"
-#include "forms/labels.h"
-#include "forms/look.h"
 #include "forms/modal.h"
 #include "forms/texts.h"
+#include "forms/tip.h"
 #include "store/big5.h"
 #include "store/error.h"
 
@@ -12,16 +11,11 @@
 #include <QGridLayout>
 #include <QHelpEvent>
 #include <QMessageBox>
-#include <QScreen>
-#include <QTimer>
-#include <QToolTip>
 
 namespace forms {
 namespace {
 
 constexpr int titleBarButtons = 130;
-constexpr int tipMilliseconds = 3000;
-constexpr int lineHeight = 24;
 
 QMessageBox::Icon qtIcon(Icon icon)
 {
@@ -102,27 +96,14 @@ bool attempt(QWidget *parent, const Action &action)
 void refuseTyping(QWidget *box, const QString &tip)
 {
     QApplication::beep();
-    if (tip.isEmpty())
-        return;
     // Not a QToolTip, which goes when the focus moves: a quick clerk has pressed Enter before looking up.
-    static QPointer<QLabel> shown;
-    delete shown;
-    shown = label(tip);
-    shown->setParent(box->window(), Qt::ToolTip | Qt::WindowTransparentForInput);
-    shown->setPalette(QPalette(colour::hint));
-    shown->setFrameShape(QFrame::Box);
-    shown->setMargin(4);
-    shown->adjustSize();
-    const QPoint below = box->mapToGlobal(QPoint(0, std::min(box->height(), lineHeight) + 2));
-    shown->move(std::min(below.x(), box->screen()->geometry().right() - shown->width()), below.y());
-    shown->show();
-    QTimer::singleShot(tipMilliseconds, shown, &QObject::deleteLater);
+    if (!tip.isEmpty())
+        showTip(box, tip);
 }
 
 void showWhole(QWidget *widget, const QEvent &help, const QString &text)
 {
-    QToolTip::showText(static_cast<const QHelpEvent &>(help).globalPos(),
-                       "<p style='white-space: pre'>" + text.toHtmlEscaped() + "</p>", widget);
+    showTipAt(widget, static_cast<const QHelpEvent &>(help).globalPos(), text);
 }
 
 bool checkStorable(QWidget *box, const QString &text)

@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QWindow>
 
 namespace support {
@@ -320,13 +319,15 @@ QString Clerk::tip() const
     QString text;
     onGuiThread([&text] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->windowType() == Qt::ToolTip && window->isVisible()) {
-                text = window->property("text").toString();
-                window->close();
+            for (auto *tip : window->findChildren<QLabel *>("tip", Qt::FindDirectChildrenOnly)) {
+                if (tip->isVisible()) {
+                    text = tip->text();
+                    tip->close();
+                }
             }
         }
     });
-    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return text;
 }
 
 QString Clerk::tipAt(QWidget *widget, QPoint position)
