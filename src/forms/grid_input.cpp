@@ -44,9 +44,15 @@ void Grid::keyPressEvent(QKeyEvent *event)
         return isEditing() ? dropEdit() : startEdit();
     if (isEnter(*event) && m_options.onChosen)
         return run(m_options.onChosen);
-    if (event->key() == Qt::Key_Space && m_column == GridModel::markColumn) {
+    // Where rows are marked, the space bar marks in every column, unless it follows what is being typed.
+    const bool isTypingOn = isEditing() && m_editor->wasTypedInto();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_options.hasMarks
+        && !isTypingOn) {
         scrollTo(currentIndex());
-        return run([this] { toggleMark(); });
+        return run([this] {
+            dropEdit();
+            toggleMark();
+        });
     }
     if (navigate(*event))
         return;

@@ -124,7 +124,7 @@ TEST_F(EditableGrid, MasksHoldAndAFullCellMovesOnOnlyWithinItsRow)
     clerk.press(Qt::Key_Down);
     EXPECT_EQ(view()->currentIndex(), view()->model()->index(0, Created)) << "an impossible date";
     clerk.type("20260228");
-    clerk.type("read only\n");
+    clerk.type("readonly\n");
     EXPECT_FALSE(clerk.isInputMethodOn());
     clerk.switchToChinese();
     clerk.type("高中同學好友");
@@ -191,7 +191,10 @@ TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
         return colour;
     };
     EXPECT_EQ(colourAt(0, Mark), Qt::white) << "not hidden by the row's highlight";
-    clerk.press(Qt::Key_Space); // in the name, which it must leave alone
+    clerk.press(Qt::Key_Space); // in the name, which it leaves alone
+    EXPECT_EQ(colourAt(0, Mark), Qt::black);
+    clerk.clickCell("grid", 0, Mark);
+    EXPECT_EQ(colourAt(0, Mark), Qt::white);
     clerk.clickCell("grid", 0, Mark);
     EXPECT_EQ(colourAt(0, Mark), Qt::black);
     clerk.clickCell("grid", 1, Mark);
