@@ -107,12 +107,10 @@ void Form::moveOn(int direction)
     });
 }
 
+// A click wins over where the leave rule has sent the focus; only a refusal keeps it there.
 void Form::moveTo(QWidget *control)
 {
-    leaveAndRun([=, this] {
-        if (!m_target)
-            m_target = control;
-    });
+    leaveAndRun([=, this] { m_target = control; });
 }
 
 void Form::refresh()

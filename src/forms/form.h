@@ -73,7 +73,8 @@ private:
 };
 
 // For handlers: the focus goes there once the handler has ended and the window is refreshed. A leave rule's
-// choice wins over Tab, Enter and clicks, but a button that was pressed still acts.
+// choice wins over Tab and Enter, but a click on another control wins over it, and a button that was
+// pressed still acts.
 void sendFocus(QWidget *control);
 
 // For leave rules: likewise, and a button that was pressed does not act, unless it is a cancel button.
