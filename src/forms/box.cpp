@@ -54,6 +54,12 @@ void Box::setValue(const Value &value)
     showValue();
 }
 
+void Box::putBack()
+{
+    if (m_entered)
+        setValue(*m_entered);
+}
+
 void Box::refresh()
 {
     const bool isWritable = m_options.writable && m_options.writable() && (!m_table || m_table->hasCurrent());
@@ -69,6 +75,11 @@ void Box::enter()
     m_isEntered = true;
     if (m_options.onEnter)
         m_options.onEnter();
+    try {
+        m_entered = value();
+    } catch (const store::Error &) {
+        m_entered.reset();
+    }
     showValue();
     selectAll();
 }
@@ -133,10 +144,15 @@ QSize Box::minimumSizeHint() const
 
 bool Box::event(QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip
-        || fontMetrics().horizontalAdvance(displayText()) + widthOfPositions(this, 0) <= width())
+    if (event->type() != QEvent::ToolTip)
         return MaskedEdit::event(event);
-    showWhole(this, *event, toolTip().isEmpty() ? displayText() : lines({displayText(), toolTip()}));
+    const bool isClipped =
+        fontMetrics().horizontalAdvance(displayText()) + widthOfPositions(this, 0) > width();
+    const QString whole = isClipped ? displayText() : QString();
+    if (whole.isEmpty() && toolTip().isEmpty())
+        return MaskedEdit::event(event);
+    showWhole(this, *event,
+              whole.isEmpty() || toolTip().isEmpty() ? whole + toolTip() : lines({whole, toolTip()}));
     return true;
 }
 

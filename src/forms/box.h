@@ -37,6 +37,8 @@ public:
     QDate dateValue() const { return std::get<QDate>(value()); }
     bool isBlank() const { return format().editable(value()).trimmed().isEmpty(); }
     void setValue(const Value &value);
+    // For a leave rule that refuses what was typed: the box holds again what it held when it was entered.
+    void putBack();
 
     // While the condition holds, the box shows nothing.
     void concealWhen(Predicate condition) { m_isConcealed = std::move(condition); }
@@ -65,6 +67,7 @@ private:
     store::Table *m_table = nullptr;
     store::Field m_field;
     Value m_ownValue;
+    std::optional<Value> m_entered; // nothing if it could not be read
     Predicate m_isConcealed;
     bool m_isEntered = false;
 };

@@ -104,10 +104,14 @@ void SettingsEditor::checkPrintMode()
 {
     if (!m_isEditing)
         return;
-    if (QStringList{"1", "2", "3"}.contains(m_printMode->textValue()))
+    const auto isKnown = [this] { return QStringList{"1", "2", "3"}.contains(m_printMode->textValue()); };
+    if (isKnown())
         return sendFocus(m_upperHint);
     tell(this, texts::wrongPrintMode);
-    m_printMode->setValue(QString("1"));
+    // The mode chosen before stays; only a record that never held a known one gets the laser printer.
+    m_printMode->putBack();
+    if (!isKnown())
+        m_printMode->setValue(QString("1"));
 }
 
 void SettingsEditor::edit()

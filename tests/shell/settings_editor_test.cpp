@@ -62,17 +62,25 @@ TEST_F(SettingsEditor, ABlankPasswordBlocksSavingUntilOneIsTyped)
     EXPECT_TRUE(opensWith("aB1"));
 }
 
-TEST_F(SettingsEditor, AWrongPrintModeBecomesOneButOnlyWhileEditing)
+TEST_F(SettingsEditor, AWrongPrintModeGivesBackTheModeBeforeOrOneButOnlyWhileEditing)
 {
-    tables.settings.set(setting::printMode, "7");
-    tables.settings.store();
-    clerk.fillIn("txtxprint", "\n");
-    EXPECT_EQ(clerk.window(), "inp_pw");
+    struct Case {
+        QString stored, shown;
+    };
+    for (const auto &[stored, shown] : {Case{"3", "3"}, Case{"7", "1"}}) {
+        SCOPED_TRACE(stored.toStdString());
+        tables.settings.set(setting::printMode, stored);
+        tables.settings.store();
+        clerk.fillIn("txtxprint", "\n");
+        EXPECT_EQ(clerk.window(), "inp_pw");
 
-    clerk.click("cmdUpd");
-    clerk.fillIn("txtxprint", "4");
-    clerk.acknowledge(texts::wrongPrintMode);
-    EXPECT_EQ(clerk.text("txtxprint"), "1");
+        clerk.click("cmdUpd");
+        clerk.fillIn("txtxprint", "4");
+        clerk.acknowledge(texts::wrongPrintMode);
+        EXPECT_EQ(clerk.text("txtxprint"), shown);
+        clerk.click("cmdcel");
+        clerk.answer(forms::texts::abandon, Answer::Yes);
+    }
 }
 
 TEST_F(SettingsEditor, AfterAFailedStoreTheChangesStayUntilGivenUp)
