@@ -39,8 +39,8 @@ std::vector<GridColumn> chargeColumns(ChargeList list)
     const auto settled = isAll ? Format::number : Format::amount;
     const Format large = Format::amount("9,999,999");
     const Format small = Format::amount("99,999");
-    return {latin({heading("同公司", "同公司w"), charge::companyCode}),
-            latin({heading("車號", "車號w", "車號"), charge::plate, {}, 0, isAll}),
+    return {latin({heading("同公司", "同公司w"), charge::companyCode, Format::key()}),
+            latin({heading("車號", "車號w", "車號"), charge::plate, Format::key(), 0, isAll}),
             {heading("維修&入金日", "維修或入金日w"), charge::date},
             {heading("車主", "車主w", "車主"), charge::owner, {}, 10, isAll},
             {heading("維修金額", "維修金額w"), charge::total, settled("9,999,999")},

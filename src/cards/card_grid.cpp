@@ -1,6 +1,6 @@
 #include "cards/card_grid.h"
 
-#include "cards/phone_formats.h"
+#include "cards/card_formats.h"
 #include "forms/table_browser.h"
 #include "tables/side_files.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<GridColumn> columns()
 {
-    return {{"姓名w", name},
+    return {{"姓名w", name, nameFormat},
             {"行業分類w", trade},
             {"關係w", relation},
             {"地址", address},

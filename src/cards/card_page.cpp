@@ -1,7 +1,7 @@
 #include "cards/card_page.h"
 
+#include "cards/card_formats.h"
 #include "cards/card_grid.h"
-#include "cards/phone_formats.h"
 #include "cards/texts.h"
 #include "forms/labels.h"
 #include "forms/search_dialog.h"
@@ -42,7 +42,7 @@ QLayout *CardPage::makeCard()
     const Box::Options phone{.format = phoneFormat, .width = width};
     const Box::Options date{.width = width, .isTabStop = false};
 
-    Box *name = bind.box("txtHona", card::name, chinese);
+    Box *name = bind.box("txtHona", card::name, {.format = nameFormat, .ime = Ime::On, .width = width});
     Box *nickname = bind.box("txtHonb", card::nickname, chinese);
     Box *trade = bind.box("txtHo12", card::trade, chinese);
     Box *company = bind.box("txtHob103", card::company, chineseLine);

@@ -1,5 +1,6 @@
 #include "cards/directory_page.h"
 
+#include "cards/card_formats.h"
 #include "cards/texts.h"
 #include "forms/labels.h"
 #include "forms/list_editor.h"
@@ -26,7 +27,7 @@ QLayout *DirectoryPage::makeEntry()
 {
     const Binder bind = binder();
     const Box::Options date{.isTabStop = false};
-    Box *name = bind.box("txtCar_name", car::name, {.format = Format::upper(), .hasEditMenu = true});
+    Box *name = bind.box("txtCar_name", car::name, {.format = carNameFormat, .hasEditMenu = true});
     LongTextBox *details = bind.longText("edtCar_p", car::details,
                                          {.hasEditMenu = true, .isUpperCase = true, .isTabStop = false});
     setFocusTargets(name, details);
@@ -66,7 +67,7 @@ void DirectoryPage::editNames()
                     .banner = ">     汽 車 名 錄 . 車 名 (增 改 刪)   以車名排序  <",
                     .table = table(),
                     .order = car::byName,
-                    .columns = {{"車   名(可輸入70個字元)", car::name, {}, 70}},
+                    .columns = {{"車   名(可輸入70個字元)", car::name, carNameFormat, 70}},
                     .placeholder = "    tolva"});
 }
 

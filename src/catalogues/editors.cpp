@@ -38,14 +38,14 @@ EditableList itemNames(TableSet &tables, int key)
 
 EditableList mechanics(TableSet &tables)
 {
-    return {
-        .name = "workeform",
-        .title = "技工 功能鍵資料內容增修刪",
-        .banner = "> 現場檔 F2 技工功能鍵 (增改刪) <",
-        .table = tables.mechanics,
-        .order = mechanic::byCode,
-        .columns = {{"技工姓名(6個字元)", mechanic::name, {}, 20}, latin({"編號(1個字元)", mechanic::code})},
-        .placeholder = " ke"};
+    return {.name = "workeform",
+            .title = "技工 功能鍵資料內容增修刪",
+            .banner = "> 現場檔 F2 技工功能鍵 (增改刪) <",
+            .table = tables.mechanics,
+            .order = mechanic::byCode,
+            .columns = {{"技工姓名(6個字元)", mechanic::name, {}, 20},
+                        latin({"編號(1個字元)", mechanic::code, Format::name()})},
+            .placeholder = " ke"};
 }
 
 EditableList suppliers(TableSet &tables)

@@ -30,12 +30,17 @@ Format Format::fittedTo(const store::Table &table, const store::Field &field) co
     const store::Column &column = table.column(field);
     if (kind == Kind::Text && (field.kind == Stored::Date || column.kind() == Stored::Date))
         return date();
-    if (kind == Kind::Text && field.kind == Stored::Number)
-        return {.kind = Kind::Number, .mask = maskOf(field.width, field.decimals), .fillsDecimals = false};
+    if (kind == Kind::Text && field.kind == Stored::Number) {
+        Format number{
+            .kind = Kind::Number, .mask = maskOf(field.width, field.decimals), .fillsDecimals = false};
+        return number.fittedTo(table, field);
+    }
     if (kind == Kind::Text && column.kind() == Stored::Number)
         return digits(maskOf(field.width, 0));
 
     Format fitted = *this;
+    if (isNumeric() && column.kind() == Stored::Number)
+        fitted.storedDecimals = column.decimals;
     if (kind == Kind::Text || kind == Kind::Digits) {
         const int room = column.kind() == Stored::Text ? std::min(column.width, field.width) : field.width;
         fitted.limit = limit > 0 ? std::min(limit, room) : room;

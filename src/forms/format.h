@@ -2,6 +2,7 @@
 
 #include "store/table.h"
 
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -23,6 +24,10 @@ struct Format {
     // A limit counts Big5 positions; 0 leaves it to the field, or sets none in a box without one.
     static Format text(int limit = 0) { return {.limit = limit}; }
     static Format upper(int limit = 0) { return {.limit = limit, .isUpperCase = true}; }
+    // A plate or a code: in capitals, and never beginning with a blank.
+    static Format key(int limit = 0) { return {.limit = limit, .isUpperCase = true, .isKey = true}; }
+    // A name by which a record is found: as typed, but never beginning with a blank.
+    static Format name(int limit = 0) { return {.limit = limit, .isKey = true}; }
     // Never counts as typed full: the rest of a long password would land in the next box, unseen.
     static Format secret(int limit = 0) { return {.limit = limit, .isSecret = true}; }
     // A text of digits, such as a phone number under "99-999999999". The dash is shown, not stored.
@@ -38,11 +43,14 @@ struct Format {
     static Format factor() { return {.kind = Kind::Factor, .mask = "0.99", .hidesZero = true}; }
     static Format date() { return {.kind = Kind::Date}; }
 
-    // Narrowed to what the table file can hold in that field.
+    // Narrowed to what the table file can hold in that field. A number with more decimals than the file
+    // holds is refused rather than rounded.
     Format fittedTo(const store::Table &table, const store::Field &field) const;
 
     int wholePlaces() const { return int(mask.section(u'.', 0, 0).count(u'9')); }
     int decimalPlaces() const { return int(mask.section(u'.', 1).count(u'9')); }
+    // As many as the mask shows, or fewer if the field holds fewer.
+    int heldDecimals() const { return std::min(decimalPlaces(), storedDecimals); }
     bool isNumeric() const { return kind == Kind::Number || kind == Kind::Factor; }
     int positions() const; // how much room it wants
 
@@ -66,8 +74,10 @@ struct Format {
     int limit = 0;
     bool isUpperCase = false;
     bool isSecret = false;
+    bool isKey = false; // blanks before it are dropped as it is typed or pasted
     bool hidesZero = false;
     bool fillsDecimals = true; // 0.0500 rather than 0.05
+    int storedDecimals = std::numeric_limits<int>::max();
 };
 
 } // namespace forms

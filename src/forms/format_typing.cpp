@@ -46,6 +46,12 @@ std::optional<Typing> acceptText(const Format &format, Typing typed, bool isDele
 {
     if (format.isUpperCase)
         typed.text = big5::upper(typed.text);
+    if (format.isKey) {
+        const auto blanks = int(std::ranges::find_if_not(typed.text, [](QChar c) { return c.isSpace(); })
+                                - typed.text.begin());
+        typed.text.remove(0, blanks);
+        typed.cursor = std::max(0, typed.cursor - blanks);
+    }
     if (isDeleting || format.limit == 0 || big5::width(typed.text) <= format.limit)
         return typed;
     // What is added at the end is taken as far as it fits; in the middle it would push other text out.
@@ -63,7 +69,8 @@ std::optional<Typing> acceptDigits(const Format &format, const Typing &typed, bo
     return Typing{format.editable(digits), int(format.editable(bare(typed.text.left(typed.cursor))).size())};
 }
 
-// Digits after a point never join the whole number. So a point is taken even where no decimals may follow it.
+// Digits after a point never join the whole number. So a point is taken even where no decimals may follow it,
+// and decimals that the field cannot hold stay in view until the box refuses them as it is left.
 std::optional<Typing> acceptNumber(const Format &format, const QString &before, const Typing &typed,
                                    bool isDeleting)
 {
@@ -77,12 +84,10 @@ std::optional<Typing> acceptNumber(const Format &format, const QString &before, 
     const auto match = pattern.match(head + tail);
     if (!match.hasMatch() || (!isDeleting && match.capturedLength(1) > format.wholePlaces()))
         return std::nullopt;
-    const QString excess = match.captured(2).mid(format.decimalPlaces());
-    const QString text = match.captured().chopped(excess.size());
-    const bool isCut = excess.count(u'0') < excess.size();
+    const QString text = match.captured();
     if (text == u'.' && !isDeleting)
-        return atEnd("0.", isCut);
-    return Typing{text, int(std::min(head.size(), text.size())), isCut};
+        return atEnd("0.");
+    return Typing{text, int(std::min(head.size(), text.size()))};
 }
 
 // The "0." is fixed, but a clerk may type it all the same, or put the point where it is spoken: 八五折
@@ -148,8 +153,11 @@ std::optional<Typing> Format::accept(const QString &before, Typing typed, bool i
     if (typed.text.isEmpty() && !isDeleting)
         return std::nullopt;
     const auto accepted = acceptByKind(*this, before, typed, isDeleting);
-    // A key that comes to nothing, such as a comma, must not wipe out the selected text.
-    return accepted && accepted->text.isEmpty() && !isDeleting ? std::nullopt : accepted;
+    if (!accepted || !accepted->text.isEmpty() || isDeleting)
+        return accepted;
+    // A blank before a key is simply dropped. Any other key that comes to nothing, such as a comma, is
+    // refused: neither must wipe out the selected text.
+    return isKey ? std::optional(Typing{before, 0}) : std::nullopt;
 }
 
 bool Format::isFull(const QString &text) const
@@ -180,8 +188,9 @@ std::optional<Value> Format::parse(const QString &text) const
         return text.startsWith("0.") ? Decimal::parse(text).value_or(0) : Decimal();
     case Kind::Number: {
         const auto number = text.isEmpty() ? Decimal() : Decimal::parse(text);
-        return number && text.section(u'.', 0, 0).size() <= wholePlaces() ? std::optional<Value>(*number)
-                                                                          : std::nullopt;
+        const bool fits = number && text.section(u'.', 0, 0).size() <= wholePlaces()
+                          && number->rounded(heldDecimals()) == *number;
+        return fits ? std::optional<Value>(*number) : std::nullopt;
     }
     case Kind::Date: {
         const QDate date = store::parseDate(text);
@@ -200,7 +209,7 @@ QString Format::rule() const
     case Kind::Digits:
         return texts::digitsRule(digitLimit(*this));
     case Kind::Number:
-        return texts::numberRule(wholePlaces(), decimalPlaces());
+        return texts::numberRule(wholePlaces(), heldDecimals());
     case Kind::Factor:
         return texts::factorRule;
     case Kind::Date:

@@ -29,9 +29,8 @@ public:
     QString key() const { return m_key->textValue(); }
 
 private:
-    Box *m_key =
-        new Box("txtInput",
-                {.format = Format::upper(keyPositions), .writable = always, .ime = Ime::Off, .width = 24});
+    Box *m_key = new Box(
+        "txtInput", {.format = Format::key(keyPositions), .writable = always, .ime = Ime::Off, .width = 24});
 };
 
 } // namespace

@@ -70,7 +70,7 @@ inline QString digitsRule(int digits)
 inline QString numberRule(int wholePlaces, int decimals)
 {
     return decimals == 0
-               ? QString("只能輸入整數，最多 %1 位，小數不會存入。").arg(wholePlaces)
+               ? QString("只能輸入整數，最多 %1 位，不可有小數。").arg(wholePlaces)
                : QString("只能輸入數字，最多 %1 位整數和 %2 位小數。").arg(wholePlaces).arg(decimals);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "register/texts.h"
+#include "register/vehicle_boxes.h"
 #include "rules/plate_change.h"
 #include "tables/vehicle.h"
 
@@ -15,8 +16,7 @@ PlateChangeDialog::PlateChangeDialog(QWidget *parent, TableSet &tables)
     : Dialog(parent, {.name = "inp_j", .title = "車籍檔- ->更改車號"})
     , m_tables(tables)
     , m_oldPlate(tables.vehicles[vehicle::plate])
-    , m_newPlate(new Box(
-          "txt_w2", {.format = Format::upper(vehicle::plate.width), .writable = always, .ime = Ime::Off}))
+    , m_newPlate(new Box("txt_w2", {.format = plateFormat, .writable = always, .ime = Ime::Off}))
 {
     Box *oldPlate = figure("txt_w1", m_newPlate->format(), [this] { return m_oldPlate; });
     auto *confirm =

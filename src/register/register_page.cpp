@@ -70,7 +70,8 @@ QLayout *RegisterPage::makeVehicle()
                           {.ime = Ime::On, .tip = keyTip, .hasEditMenu = true, .onLeave = [this] {
                                Form::of(this)->switchInputMethod(Ime::Off);
                            }});
-    Box *companyCode = bind.box("txtLees", vehicle::companyCode, {.format = Format::upper(), .tip = keyTip});
+    Box *companyCode =
+        bind.box("txtLees", vehicle::companyCode, {.format = companyCodeFormat, .tip = keyTip});
     setFocusTargets(make, make);
     // Writing starts with the input method off: car names are mostly Latin.
     onRefresh(make, [this] {

@@ -2,9 +2,13 @@
 
 #include "forms/format.h"
 #include "forms/table_buttons.h"
+#include "tables/vehicle.h"
 
 namespace registry {
 
+// How the fields that the register page and the register grid share are typed, so that both take the same.
+inline const forms::Format plateFormat = forms::Format::key(tables::vehicle::plate.width);
+inline const forms::Format companyCodeFormat = forms::Format::key();
 inline const forms::Format phoneFormat = forms::Format::digits("99-999999999");
 inline const forms::Format mobileFormat = forms::Format::digits("9999-9999999");
 inline const forms::Format engineSizeFormat = forms::Format::digits("9999");

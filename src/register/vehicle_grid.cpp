@@ -1,6 +1,7 @@
 #include "register/vehicle_grid.h"
 
 #include "forms/table_browser.h"
+#include "register/vehicle_boxes.h"
 #include "tables/vehicle.h"
 
 using namespace forms;
@@ -11,21 +12,21 @@ namespace {
 
 std::vector<GridColumn> columns()
 {
-    return {latin({"同公司w", companyCode}),
+    return {latin({"同公司w", companyCode, companyCodeFormat}),
             {.header = "車號", .field = plate, .isReadOnly = true},
             {"車主w", owner, {}, 14},
             latin({"型式w", model}),
             latin({"年份w", year}),
-            latin({"Ccw", engineSize}),
+            latin({"Ccw", engineSize, engineSizeFormat}),
             {"車名w", make, {}, 24},
-            latin({"電話一w", phone1}),
-            latin({"電話二w", phone2}),
-            latin({"BiBi w", pager}),
-            latin({"Fax w", fax}),
-            latin({"大哥大w", mobile}),
+            latin({"電話一w", phone1, phoneFormat}),
+            latin({"電話二w", phone2, phoneFormat}),
+            latin({"BiBi w", pager, phoneFormat}),
+            latin({"Fax w", fax, phoneFormat}),
+            latin({"大哥大w", mobile, mobileFormat}),
             {"顏色", colour},
             {"業務代表", salesAgent},
-            latin({"舊車號", previousPlate}),
+            latin({"舊車號", previousPlate, plateFormat}),
             latin({"引擎號碼", engineNumber, {}, 20}),
             latin({"車身號碼", bodyNumber, {}, 20}),
             latin({"交車日期", delivered}),

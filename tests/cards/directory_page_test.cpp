@@ -65,7 +65,8 @@ TEST_F(DirectoryPage, EntriesAreFoundMarkedAndPacked)
     EXPECT_EQ(onDisk().cars.count(), 2);
 }
 
-TEST_F(DirectoryPage, ANameFromTheEditorIsStoredAsTypedAndOfferedByTheRegister)
+// The editor takes a name as the page's box does: in capitals.
+TEST_F(DirectoryPage, ANameFromTheEditorIsStoredInCapitalsAndOfferedByTheRegister)
 {
     addRecord(tables.vehicles, {{vehicle::plate, "AB-1111"}});
     startWithCars();
@@ -75,15 +76,15 @@ TEST_F(DirectoryPage, ANameFromTheEditorIsStoredAsTypedAndOfferedByTheRegister)
     EXPECT_EQ(clerk.rows("Grid1").first(), "    tolva");
     clerk.type("Audi a4");
     clerk.click("Command2");
-    EXPECT_EQ(clerk.text("txtCar_name"), "Audi a4");
+    EXPECT_EQ(clerk.text("txtCar_name"), "AUDI A4");
     EXPECT_EQ(clerk.text("txt_ac2"), "4");
-    EXPECT_EQ(rowsOf(onDisk().cars, {car::name, car::created, car::updated}).last(), "Audi a4||");
+    EXPECT_EQ(rowsOf(onDisk().cars, {car::name, car::created, car::updated}).last(), "AUDI A4||");
 
     clerk.alt('2');
     clerk.alt('Z');
     clerk.press(Qt::Key_F2);
     clerk.type("\n");
-    EXPECT_EQ(clerk.text("txtMake"), "Audi a4");
+    EXPECT_EQ(clerk.text("txtMake"), "AUDI A4");
 }
 
 } // namespace

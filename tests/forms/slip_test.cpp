@@ -20,6 +20,10 @@ const Place factor{order::line(1).factor, Format::factor()};
 const Place plate{order::plate, Format::upper()};
 const Place owner{order::owner, {}};
 const Place date{order::checkedIn, {}};
+// Shows more decimals than the field holds, as a rate typed to four places in a field of two.
+const Place fineQuantity{order::line(1).quantity, Format::amount("999.99")};
+const Place key{order::plate, Format::key()};
+const Place name{order::owner, Format::name()};
 
 struct Slip {
     Place place;
@@ -32,10 +36,10 @@ struct Slip {
 const Slip slips[] = {
     {price, "", "350.00", "350"},
     {price, "", "1,200.00", "1200"},
-    {price, "", "150.50", "150", true},
-    {price, "", "150.05", "150", true},
+    {price, "", "150.50", "", true},
+    {price, "", "150.05", "", true},
     {price, "", ".5", "", true},
-    {price, "1234", "⇥←←.5", "12", true},
+    {price, "1234", "⇥←←.5", "1234", true},
     {price, "", "⇤100", "100"},
     {price, "", "⇥-5", "-5"},
     {price, "", "⇤[25]", "25"},
@@ -53,7 +57,11 @@ const Slip slips[] = {
     {quantity, "", "⇥←3", "3"},
     {quantity, "", "⇥\b3", "3"},
     {quantity, "", "⇤⌦⌦3", "3"},
-    {quantity, "", "[1.25]", "1.2", true},
+    {quantity, "", "[1.25]", "", true},
+    {quantity, "", "[1.20]", "1.2"},
+    {fineQuantity, "", "2.50", "2.5"},
+    {fineQuantity, "", "2.55", "", true},
+    {fineQuantity, "1.5", "⇥5", "1.5", true},
     {factor, "", "85", "0.85"},
     {factor, "", ".85", "0.85"},
     {factor, "", "0.85", "0.85"},
@@ -66,6 +74,12 @@ const Slip slips[] = {
     {factor, "0.9", "1.00", ""},
     {factor, "0.9", "[120]", "0.9", true},
     {plate, "", "[cd-5678\r\n]", "CD-5678"},
+    {key, "", " cd-5678", "CD-5678"},
+    {key, "", "[  cd 5678\n]", "CD 5678"},
+    {key, "AB-1234", "⇤ ", "AB-1234"},
+    {key, "AB-1234", " ", "AB-1234"},
+    {name, "", "[　王小明]", "王小明"},
+    {owner, "", "[ 王小明]", " 王小明"},
     {owner, "", "[\t王小明\t先生\n]", "王小明 先生"},
     {date, "", "[2026/1/5\n]", "2026.01.05"},
     {date, "2026.01.05", " ", "2026.01.05", true},
@@ -88,8 +102,10 @@ protected:
             });
             begin();
             perform(slip.keys);
+            bool isTold = !clerk.tip().isEmpty();
             clerk.alt('S');
-            EXPECT_EQ(!clerk.tip().isEmpty(), slip.isRefusedAloud);
+            isTold |= !clerk.tip().isEmpty();
+            EXPECT_EQ(isTold, slip.isRefusedAloud);
             clerk.alt('X');
             EXPECT_EQ(rowsOf(onDisk().openOrders, {slip.place.field}), QStringList{slip.stored});
         }

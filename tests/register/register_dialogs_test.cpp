@@ -108,7 +108,7 @@ TEST_F(RegisterDialogs, TheGridCorrectsMarksAndSortsButKeepsThePlates)
     clerk.clickCell("Grid1", 2, 0);
     clerk.click("cmdbb");
     EXPECT_FALSE(clerk.isEnabled("cmdbb"));
-    EXPECT_EQ(clerk.rows("Grid1", {1, 2}), QStringList({"|123-ABC", "K1|XY-9", "z9|123-AB"}));
+    EXPECT_EQ(clerk.rows("Grid1", {1, 2}), QStringList({"|123-ABC", "K1|XY-9", "Z9|123-AB"}));
     EXPECT_EQ(clerk.text("txt_ac2") + "/" + clerk.text("txt_ac1"), "2/3");
 
     clerk.clickCell("Grid1", 0, 3);
