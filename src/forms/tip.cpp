@@ -26,18 +26,20 @@ QRect rectIn(const QWidget *window, const QWidget *widget)
     return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
 }
 
-// How much of the window's other controls that can be used a tip would hide there. A control that the
-// widget is a part of, as a grid is of its cell editor, is not another.
+// How much of the control itself and of the window's other controls in use a tip would hide there. A control
+// that the widget is a part of, as a grid is of its cell editor, is the control itself.
 int hiddenArea(const QWidget *window, const QWidget *control, const QRect &place)
 {
-    int area = 0;
+    const auto hidden = [&](const QWidget *widget) {
+        const QRect covered = rectIn(window, widget).intersected(place);
+        return covered.width() * covered.height();
+    };
+    int area = hidden(control);
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (const QWidget *other : widgets) {
-        if (other == control || other->isAncestorOf(control) || !dynamic_cast<const Control *>(other)
-            || !other->isVisible() || !other->isEnabled() || other->window() != window)
-            continue;
-        const QRect hidden = rectIn(window, other).intersected(place);
-        area += hidden.width() * hidden.height();
+        if (other != control && !other->isAncestorOf(control) && dynamic_cast<const Control *>(other)
+            && other->isVisible() && other->isEnabled() && other->window() == window)
+            area += hidden(other);
     }
     return area;
 }
@@ -135,6 +137,11 @@ protected:
             break;
         case QEvent::FocusIn:
             if (covers(watched))
+                go();
+            break;
+        case QEvent::Show:
+            // Another window, such as a message box, takes the clerk's eyes; the tip does not wait behind it.
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
                 go();
             break;
         case QEvent::Leave:

@@ -146,6 +146,25 @@ TEST_F(Form, ARuleThatOnlyGuidesTheFocusLetsTheButtonAct)
     EXPECT_EQ(log, QStringList({"left", "left", "plain:a"}));
 }
 
+TEST_F(Form, AClickWinsOverWhereTheLeaveRuleSendsTheFocusButARefusalHoldsIt)
+{
+    struct Case {
+        bool refuses;
+        bool clicks; // into the second box, else Enter
+        QString focus;
+    };
+    const Case cases[] = {
+        {false, false, "plain"}, {false, true, "second"}, {true, true, "first"}, {true, false, "first"}};
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(testing::Message() << entry.refuses << entry.clicks);
+        rule = [this, entry] { entry.refuses ? refuseAndFocus(first) : sendFocus(clerk.find("plain")); };
+        clerk.fillIn("first", "a");
+        entry.clicks ? clerk.click("second") : clerk.type("\n");
+        EXPECT_EQ(clerk.focus(), entry.focus);
+        rule = {};
+    }
+}
+
 TEST_F(Form, OtherWindowsAreNoLeavingAndOnlyOwnDialogsReactivate)
 {
     clerk.type("a");
@@ -327,6 +346,21 @@ TEST_F(Controls, ThePromptReturnsCapitalsAndCannotBeConfirmedBlank)
     clerk.type("x");
     clerk.press(Qt::Key_Escape);
     EXPECT_EQ(key, "");
+}
+
+TEST_F(Controls, ThePromptDropsBlanksBeforeTheKeyAndAFullKeyNeedsOneEnter)
+{
+    QString key;
+    const auto ask = [&](QWidget *parent) { key = promptForKey(parent, "車號"); };
+    for (const char *typed : {" klm-5566\n", "klm-5566\n", "[  ab 1234]\n\n"}) {
+        SCOPED_TRACE(typed);
+        open(ask);
+        const QString keys(typed);
+        keys.startsWith(u'[') ? clerk.paste(keys.section(u']', 0, 0).mid(1))
+                              : clerk.type(keys.section(u'\n', 0, 0));
+        clerk.type(keys.mid(keys.indexOf(u'\n')));
+        EXPECT_EQ(key, keys.startsWith(u'[') ? "AB 1234" : "KLM-5566");
+    }
 }
 
 using UnstorableText = TrialTest;

@@ -205,6 +205,32 @@ TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
     EXPECT_EQ(stored(), QStringList({"*Bob", "Dan", "*Fay"}));
 }
 
+// Space after what is being typed is a blank in it; anywhere else it marks, and never wipes a name out.
+TEST_F(EditableGrid, TheSpaceBarMarksUnlessItFollowsWhatIsBeingTyped)
+{
+    struct Case {
+        QString before; // typed on the row's name before the space bar and X; ⎋ is Esc, → Right
+        QString stored;
+    };
+    const Case cases[] = {{"", "*X"}, {" ", "X"}, {"⎋", "*X"}, {"→", "*Dan"}, {"Ben", "Ben X"}};
+    for (const char *name : {"Amy", "Bob", "Cy", "Dan", "Eve"})
+        addRecord(tables.cards, {{card::name, name}});
+    open([this](QWidget *parent) { CardsDialog(parent, tables.cards).exec(); });
+    QStringList expected;
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        clerk.clickCell("grid", row, Name);
+        for (const QChar key : cases[row].before)
+            key == u'⎋'   ? clerk.press(Qt::Key_Escape)
+            : key == u'→' ? clerk.press(Qt::Key_Right)
+                          : clerk.type(key);
+        clerk.press(Qt::Key_Space);
+        clerk.type("X");
+        expected << cases[row].stored;
+    }
+    clerk.alt('X');
+    EXPECT_EQ(stored(), expected);
+}
+
 TEST_F(EditableGrid, DownOnTheLastRowAppendsAndKeepsTheNewRowInView)
 {
     show({});
