@@ -111,4 +111,23 @@ TEST_F(ChargeLists, AllRowsAreSortedAndMarkedButNoneIsAdded)
     EXPECT_EQ(charges().size(), 3);
 }
 
+// k01 would take the bill out of K01's account; cents would be stored as whole yuan.
+TEST_F(ChargeLists, ACompanyCellTakesCapitalsAndAnAmountCellRefusesCents)
+{
+    clerk.click("cmd_c3");
+    clerk.clickCell("Grid1", 0, 1);
+    clerk.type("k01");
+    clerk.clickCell("Grid1", 0, owedColumn);
+    clerk.type("1500.50");
+    clerk.clickCell("Grid1", 1, owedColumn);
+    EXPECT_FALSE(clerk.tip().isEmpty());
+    EXPECT_EQ(clerk.text("txt_ac2"), "3") << "still on the row";
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace})
+        clerk.press(key);
+    clerk.clickCell("Grid1", 1, owedColumn);
+    clerk.alt('X');
+    EXPECT_EQ(support::rowsOf(onDisk().charges, {charge::plate, charge::companyCode, charge::owed}),
+              QStringList({"B-1||", "A-2|T01|2000", "A-1|K01|1500", "--------|T01|"}));
+}
+
 } // namespace

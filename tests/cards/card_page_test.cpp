@@ -166,4 +166,24 @@ TEST_F(CardPage, TheGridChangesCardsWithoutAddingOrDatingThem)
               QStringList({"*0227001234|2021.03.04", "|2021.03.04", "|2021.03.04"}));
 }
 
+// " 陳先生" would stand beside 陳先生 and never be found by the name that the clerk types.
+TEST_F(CardPage, ANameNeverBeginsWithABlankOnThePageOrInTheGrid)
+{
+    startWithCards();
+    clerk.alt('A');
+    clerk.type(" lin\n\n");
+    EXPECT_EQ(clerk.text("txtHona"), "LIN");
+    clerk.click("txtHona");
+    clerk.paste(" 陳先生");
+    clerk.alt('S');
+    clerk.acknowledge(texts::cardSaved);
+
+    clerk.alt('N');
+    clerk.clickCell("Grid1", 1, 1);
+    clerk.paste("\t 林 小姐");
+    clerk.clickCell("Grid1", 0, 1);
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().cards, {card::name}), QStringList({"MAY", "林 小姐", "ANN", "陳先生"}));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "billwidgets/texts.h"
+#include "forms/texts.h"
 #include "register/texts.h"
 #include "support/gui_thread.h"
 #include "support/window_test.h"
@@ -117,6 +118,38 @@ TEST_F(RegisterDialogs, TheGridCorrectsMarksAndSortsButKeepsThePlates)
     EXPECT_EQ(clerk.text("txtName"), "丁");
     EXPECT_EQ(rowsOf(onDisk().vehicles, {vehicle::plate, vehicle::owner}),
               QStringList({"123-AB|丙", "123-ABC|丁", "*XY-9|"}));
+}
+
+// Cells take exactly what the page's boxes take: codes in capitals, digits under their masks.
+TEST_F(RegisterDialogs, TheGridTakesWhatThePageBoxesTake)
+{
+    clerk.click("cmdBrow");
+    clerk.clickCell("Grid1", 0, 1);
+    clerk.type("b9");
+    clerk.clickCell("Grid1", 0, 6);
+    clerk.type("ab");
+    EXPECT_EQ(clerk.tip(), forms::texts::digitsRule(4));
+    clerk.type("12");
+    clerk.clickCell("Grid1", 0, 8);
+    clerk.type("02x27001234");
+    clerk.clickCell("Grid1", 1, 1);
+    clerk.paste(" k7");
+    clerk.clickCell("Grid1", 0, 1);
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().vehicles,
+                     {vehicle::plate, vehicle::companyCode, vehicle::engineSize, vehicle::phone1}),
+              QStringList({"123-AB|B9|12|0227001234", "123-ABC|K7||", "XY-9|K1||"}));
+}
+
+// " 123-ab" would stand beside 123-AB, and check-in could find neither by the other.
+TEST_F(RegisterDialogs, APlateTypedWithABlankFirstIsTheSamePlate)
+{
+    clerk.alt('A');
+    clerk.type(" 123-ab\n\n");
+    clerk.acknowledge(texts::plateExists);
+    clerk.alt('A');
+    clerk.type("klm-5566\n");
+    EXPECT_EQ(clerk.text("txtNum"), "KLM-5566") << "eight characters and one Enter";
 }
 
 TEST_F(RegisterDialogs, ANewPlateTakesHistoryAndDebtsAlong)
