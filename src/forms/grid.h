@@ -13,8 +13,8 @@ class MaskedEdit;
 //
 // Only the arrow and page keys and a click reach another record. Enter goes along the row, and so does Tab
 // where cells can be changed, until it leaves the grid from the row's end. In an editable cell, typing, Esc
-// or a second click starts the edit, and Esc takes it back. A click in the mark column, or the space bar in
-// any column but after what is being typed, sets or clears the delete mark.
+// or a second click starts the edit, and Esc takes it back. A click in the mark column, or the space bar
+// anywhere but within the text of an edit, sets or clears the delete mark.
 class Grid : public QTableView, public Control
 {
     Q_OBJECT

@@ -44,10 +44,12 @@ void Grid::keyPressEvent(QKeyEvent *event)
         return isEditing() ? dropEdit() : startEdit();
     if (isEnter(*event) && m_options.onChosen)
         return run(m_options.onChosen);
-    // Where rows are marked, the space bar marks in every column, unless it follows what is being typed.
-    const bool isTypingOn = isEditing() && m_editor->wasTypedInto();
+    // Where rows are marked, the space bar marks in every column; only within an edit, where it would not
+    // replace the whole text, is it a blank.
+    const bool isWithinText =
+        isEditing() && !(m_editor->hasSelectedText() && m_editor->selectedText() == m_editor->text());
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_options.hasMarks
-        && !isTypingOn) {
+        && !isWithinText) {
         scrollTo(currentIndex());
         return run([this] {
             dropEdit();

@@ -205,15 +205,16 @@ TEST_F(EditableGrid, AClickOrTheSpaceBarTurnsTheMarkBlackAndBack)
     EXPECT_EQ(stored(), QStringList({"*Bob", "Dan", "*Fay"}));
 }
 
-// Space after what is being typed is a blank in it; anywhere else it marks, and never wipes a name out.
-TEST_F(EditableGrid, TheSpaceBarMarksUnlessItFollowsWhatIsBeingTyped)
+// Within the text of an edit the space bar is a blank; anywhere else it marks, and never wipes a name out.
+TEST_F(EditableGrid, TheSpaceBarMarksUnlessItIsTypedWithinTheTextOfAnEdit)
 {
     struct Case {
-        QString before; // typed on the row's name before the space bar and X; ⎋ is Esc, → Right
+        QString before; // typed on the row's name before the space bar and X; ⎋ is Esc, ⇥ End, → Right
         QString stored;
     };
-    const Case cases[] = {{"", "*X"}, {" ", "X"}, {"⎋", "*X"}, {"→", "*Dan"}, {"Ben", "Ben X"}};
-    for (const char *name : {"Amy", "Bob", "Cy", "Dan", "Eve"})
+    const Case cases[] = {{"", "*X"},    {" ", "X"},       {"⎋", "*X"},
+                          {"→", "*Dan"}, {"Ben", "Ben X"}, {"⎋⇥", "Fay X"}};
+    for (const char *name : {"Amy", "Bob", "Cy", "Dan", "Eve", "Fay"})
         addRecord(tables.cards, {{card::name, name}});
     open([this](QWidget *parent) { CardsDialog(parent, tables.cards).exec(); });
     QStringList expected;
@@ -221,6 +222,7 @@ TEST_F(EditableGrid, TheSpaceBarMarksUnlessItFollowsWhatIsBeingTyped)
         clerk.clickCell("grid", row, Name);
         for (const QChar key : cases[row].before)
             key == u'⎋'   ? clerk.press(Qt::Key_Escape)
+            : key == u'⇥' ? clerk.press(Qt::Key_End)
             : key == u'→' ? clerk.press(Qt::Key_Right)
                           : clerk.type(key);
         clerk.press(Qt::Key_Space);
