@@ -147,6 +147,9 @@ TEST_F(RegisterDialogs, APlateTypedWithABlankFirstIsTheSamePlate)
     clerk.alt('A');
     clerk.type(" 123-ab\n\n");
     clerk.acknowledge(texts::plateExists);
+    changePlate(" 123-abc");
+    clerk.acknowledge(texts::newPlateTaken);
+    clerk.alt('X');
     clerk.alt('A');
     clerk.type("klm-5566\n");
     EXPECT_EQ(clerk.text("txtNum"), "KLM-5566") << "eight characters and one Enter";
