@@ -188,10 +188,11 @@ void RecordPage::toggleMark()
         const auto beep = qScopeGuard(QApplication::beep);
         m_table.store();
     };
-    if (attempt(this, store, texts::markNotChanged(command)))
-        tell(this, texts::markChanged(command));
-    else
-        m_table.setMarked(wasMarked);
+    if (!attempt(this, store, texts::markNotChanged(command)))
+        return m_table.setMarked(wasMarked);
+    tell(this, texts::markChanged(command));
+    // The button now does the opposite, so an Enter too many must not find it.
+    sendFocus(m_add);
 }
 
 QString RecordPage::markVerb() const
