@@ -35,6 +35,9 @@ void PlateChangeDialog::change()
     case rules::PlateChange::Duplicate:
         tell(this, texts::newPlateTaken);
         return sendFocus(m_newPlate);
+    case rules::PlateChange::NewInShop:
+        tell(this, texts::newPlateInShop);
+        return sendFocus(m_newPlate);
     case rules::PlateChange::InShop:
         tell(this, texts::plateInShop);
         break;

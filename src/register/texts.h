@@ -28,6 +28,8 @@ inline const Message plateInShop{Icon::Stop, "訊息視窗(舊 車 號 現 場 �
                                         "          才 可 以 更 改 車 號                              "})};
 inline const Message newPlateTaken{Icon::Stop, "訊息視窗(新 車 號 重 複)",
                                    "          新 車 號 重 複            "};
+inline const Message newPlateInShop{Icon::Stop, "訊息視窗(新 車 號 現 場 檔 使 用 中)",
+                                    "          此 新 車 號 現 場 檔 使 用 中            "};
 inline const Message plateChanged{Icon::Exclamation, "訊息視窗(更 改 成 功)",
                                   "          更 改 成 功  !          "};
 

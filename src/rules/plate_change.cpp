@@ -29,6 +29,9 @@ PlateChange changePlate(TableSet &tables, const QString &oldPlate, const QString
         return PlateChange::InShop;
     if (vehicles.count(store::equals(vehicle::plate, newPlate)) > 0)
         return PlateChange::Duplicate;
+    // Its history would merge with this vehicle's, and the open order would pass to it.
+    if (tables.openOrders.count(hasPlate(newPlate)) > 0)
+        return PlateChange::NewInShop;
     const std::vector<int> matches = vehicles.find(store::equals(vehicle::plate, oldPlate));
     if (matches.empty())
         return PlateChange::NotRegistered;

@@ -8,6 +8,7 @@ enum class PlateChange {
     Done,
     InShop,       // the old plate has an open order
     Duplicate,    // the new plate is registered, be it to this very vehicle or to a marked one
+    NewInShop,    // the new plate has an open order, left by a vehicle that is no longer registered
     NotRegistered // the old plate is not
 };
 

@@ -189,6 +189,23 @@ TEST_F(RegisterDialogs, ARefusedOrFailedPlateChangeChangesNothing)
     EXPECT_EQ(fileContents(), before);
 }
 
+// The vehicle that left this plate in the shop has been deleted and packed, so only the open order holds it.
+TEST_F(RegisterDialogs, ANewPlateThatIsInTheShopIsRefusedAndAnotherTried)
+{
+    addRecord(tables.openOrders, {{order::plate, "GONE-1"}});
+    const auto before = fileContents();
+    changePlate("gone-1");
+    clerk.acknowledge(texts::newPlateInShop);
+    EXPECT_EQ(clerk.focus(), "txt_w2");
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.type("gone-12\n\n");
+    clerk.acknowledge(texts::plateChanged);
+    EXPECT_EQ(rowsOf(onDisk().vehicles, {vehicle::plate, vehicle::previousPlate}),
+              QStringList({"GONE-12|123-AB", "123-ABC|", "XY-9|"}));
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::plate}), QStringList({"GONE-1"}));
+}
+
 TEST_F(RegisterDialogs, TheViewerStepsThroughOnePlatesOrdersByDate)
 {
     addVisit("123-AB", "2026.03.01", "晚");

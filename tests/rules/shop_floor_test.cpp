@@ -180,6 +180,7 @@ protected:
 
 TEST_F(Plates, HistoryAndDebtFollowTheVehicle)
 {
+    addRecord(tables.openOrders, {{order::plate, "ZZ-99"}});
     ASSERT_EQ(changePlate(tables, "AB-12", "ZZ-9"), PlateChange::Done);
 
     EXPECT_EQ(tables.vehicles[vehicle::plate], "ZZ-9");
@@ -195,6 +196,8 @@ TEST_F(Plates, HistoryAndDebtFollowTheVehicle)
 TEST_F(Plates, ARefusedOrFailedChangeChangesNothing)
 {
     addRecord(tables.openOrders, {{order::plate, "AB-123"}});
+    // A vehicle still in the shop, deleted and packed, has left its plate free in the register only.
+    addRecord(tables.openOrders, {{order::plate, "GONE-1"}});
     tables.vehicles.goTo(1);
     tables.vehicles.setMarked(true);
     tables.vehicles.goTo(2);
@@ -204,6 +207,7 @@ TEST_F(Plates, ARefusedOrFailedChangeChangesNothing)
     EXPECT_EQ(changePlate(tables, "AB-12", "AB-123"), PlateChange::Duplicate);
     EXPECT_EQ(changePlate(tables, "AB-12", "AB-12"), PlateChange::Duplicate);
     EXPECT_EQ(changePlate(tables, "", "ZZ-9"), PlateChange::NotRegistered);
+    EXPECT_EQ(changePlate(tables, "AB-12", "GONE-1"), PlateChange::NewInShop);
     disk.failNextWriteTo("carwkwk.dbf");
     EXPECT_THROW((void)changePlate(tables, "AB-12", "ZZ-9"), store::Error);
 
