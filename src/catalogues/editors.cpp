@@ -44,7 +44,10 @@ EditableList mechanics(TableSet &tables)
             .table = tables.mechanics,
             .order = mechanic::byCode,
             .columns = {{"技工姓名(6個字元)", mechanic::name, {}, 20},
-                        latin({"編號(1個字元)", mechanic::code, Format::name()})},
+                        latin({.header = "編號(1個字元)",
+                               .field = mechanic::code,
+                               .format = Format::name(),
+                               .isUnique = true})},
             .placeholder = " ke"};
 }
 

@@ -2,6 +2,7 @@
 #include "forms/grid.h"
 #include "forms/keys.h"
 #include "forms/masked_edit.h"
+#include "forms/texts.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -247,11 +248,28 @@ bool Grid::commit()
     // A lone blank is the key that marks a row, pressed in the wrong column. It wipes nothing out.
     if (m_editor->wasTypedInto() && m_editor->text() != u' ') {
         const auto value = m_editor->typedValue();
-        if (!value)
+        if (!value || isTakenElsewhere(*value))
             return false;
         Format::write(m_table, m_model->columnAt(m_column).field, *value);
     }
     m_editor->hide();
+    return true;
+}
+
+bool Grid::isTakenElsewhere(const Value &value) const
+{
+    const GridColumn &column = m_model->columnAt(m_column);
+    const QString typed = column.format.editable(value).trimmed();
+    if (!column.isUnique || typed.isEmpty())
+        return false;
+    const int current = m_table.recordNumber();
+    const auto holds = [&](const store::Record &record) {
+        return record.recordNumber() != current && column.format.read(record, column.field) == value;
+    };
+    if (m_table.count(holds) == 0)
+        return false;
+    refuseTyping(m_editor, texts::taken(typed));
+    m_editor->selectAll();
     return true;
 }
 

@@ -15,6 +15,7 @@ struct GridColumn {
     Format format;
     int width = 0; // in positions; by default the format's, up to 30
     bool isReadOnly = false;
+    bool isUnique = false; // for a code that picks a row: no two rows hold the same, blanks aside
     Ime ime = Ime::On;
 };
 

@@ -57,6 +57,11 @@ inline QString notInBig5(const QString &character)
     return "「" + character + "」不在 Big5 字集內，無法存檔，請改用別的字。";
 }
 
+inline QString taken(const QString &code)
+{
+    return "「" + code + "」已用在另一筆，不可重複，請改用別的。";
+}
+
 inline QString lengthRule(int positions)
 {
     return QString("最多 %1 個字元，一個中文字算兩個。").arg(positions);

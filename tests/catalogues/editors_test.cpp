@@ -217,3 +217,33 @@ TEST_F(CatalogueEditors, NoCommandClaimsSuccessOrClosesAfterAFailedStore)
 }
 
 } // namespace
+
+// Orders store only the code, so two mechanics with one code could not be told apart on any of them.
+TEST_F(CatalogueEditors, AMechanicsCodeThatAnotherHasIsRefusedAloud)
+{
+    addRecord(tables.mechanics, {{mechanic::name, "林"}, {mechanic::code, "1"}});
+    addRecord(tables.mechanics, {{mechanic::name, "王"}, {mechanic::code, "2"}});
+    start(4);
+    clerk.click("Command13");
+    clerk.click("Cmd_app");
+    clerk.type("陳\n2\n");
+    EXPECT_EQ(clerk.tip(), kit::taken("2"));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        clerk.press(key);
+        EXPECT_EQ(clerk.tip(), kit::taken("2"));
+    }
+    clerk.alt('S');
+    EXPECT_EQ(clerk.tip(), kit::taken("2"));
+    EXPECT_EQ(clerk.window(), "workeform");
+    EXPECT_EQ(rowsOf(onDisk().mechanics, {mechanic::code}), QStringList({"1", "2", ""}));
+
+    clerk.type("3\n");
+    clerk.press(Qt::Key_Down); // onto 林, the row below as shown
+    clerk.type("1\n");         // he keeps his own code
+    clerk.click("Cmd_app");
+    clerk.click("Cmd_app"); // a row without a code picks nothing
+    clerk.click("Command2");
+    EXPECT_EQ(rowsOf(onDisk().mechanics, {mechanic::name, mechanic::code}),
+              QStringList({"林|1", "王|2", "陳|3", " ke|", " ke|"}));
+    EXPECT_EQ(clerk.tip(), "");
+}
