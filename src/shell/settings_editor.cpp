@@ -60,13 +60,14 @@ QWidget *SettingsEditor::makeShopFloor()
     m_printMode =
         m_bind.box("txtxprint", setting::printMode,
                    {.format = Format::digits("9"), .width = 2, .onLeave = [this] { checkPrintMode(); }});
+    m_taxRate = m_bind.box("txtn005", setting::taxRate, {.onLeave = [this] { checkTaxRate(); }});
     m_upperHint = m_bind.box("txtPaye_1", setting::upperHint, {.ime = Ime::On});
     const auto reference = [](const char *line) {
         return row({note("內定值參考"), grow(wrapped(note(line)))});
     };
 
     return group(column(
-        {row({"現場檔營業稅內含外加計算用(例如 5% 輸入0.05)", m_bind.box("txtn005", setting::taxRate), gap(6),
+        {row({"現場檔營業稅內含外加計算用(例如 5% 輸入0.05)", m_taxRate, gap(6),
               column({note("# 營業稅如有更改,現場檔的稅金外加或內含不會自動更新"),
                       note("# 務必再執行寫記錄或買單")},
                      0),
@@ -98,6 +99,16 @@ void SettingsEditor::checkPassword()
 {
     if (m_hasNewPassword && m_password->isBlank())
         tell(this, texts::blankPassword);
+}
+
+// A rate typed as a percentage would put a hundred times the tax on every bill.
+void SettingsEditor::checkTaxRate()
+{
+    if (!m_isEditing || std::get<store::Decimal>(m_taxRate->value()) < 1)
+        return;
+    refuseTyping(m_taxRate, texts::taxRateRule);
+    m_taxRate->putBack();
+    refuseAndFocus(m_taxRate);
 }
 
 void SettingsEditor::checkPrintMode()

@@ -23,6 +23,7 @@ private:
     QLayout *makeButtons();
 
     void checkPassword();
+    void checkTaxRate();
     void checkPrintMode();
     void edit();
     void save();
@@ -32,6 +33,7 @@ private:
     tables::TableSet &m_tables;
     const forms::Binder m_bind;
     forms::Box *m_password = nullptr;
+    forms::Box *m_taxRate = nullptr;
     forms::Box *m_printMode = nullptr;
     forms::Box *m_upperHint = nullptr;
     QWidget *m_editButton = nullptr;

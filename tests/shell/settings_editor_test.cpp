@@ -101,4 +101,27 @@ TEST_F(SettingsEditor, AfterAFailedStoreTheChangesStayUntilGivenUp)
     EXPECT_EQ(fileContents(), before);
 }
 
+// "5" would be a rate of 500 %.
+TEST_F(SettingsEditor, ARateOfOneOrMoreIsRefusedWithATipAndWhatWasThereComesBack)
+{
+    clerk.click("cmdUpd");
+    clerk.fillIn("txtn005", "0.06");
+    clerk.click("txtPana");
+    const QString valid = clerk.text("txtn005");
+    for (const char *typed : {"5\n", "1\t", "12.5\n"}) {
+        clerk.fillIn("txtn005", typed);
+        EXPECT_EQ(clerk.tip(), texts::taxRateRule) << typed;
+        EXPECT_EQ(clerk.focus(), "txtn005") << typed;
+        EXPECT_EQ(clerk.text("txtn005"), valid) << typed;
+    }
+    clerk.type("5");
+    clerk.click("cmdSave");
+    EXPECT_EQ(clerk.tip(), texts::taxRateRule);
+    EXPECT_EQ(clerk.window(), "inp_pw");
+
+    clerk.type("0.99\n");
+    save();
+    EXPECT_EQ(rowsOf(onDisk().settings, {setting::taxRate}), QStringList({"0.99"}));
+}
+
 } // namespace
