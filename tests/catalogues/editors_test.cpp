@@ -216,8 +216,6 @@ TEST_F(CatalogueEditors, NoCommandClaimsSuccessOrClosesAfterAFailedStore)
     EXPECT_EQ(storedSuppliers(), QStringList({"Denso", "Aisin", "Valeo"}));
 }
 
-} // namespace
-
 // Orders store only the code, so two mechanics with one code could not be told apart on any of them.
 TEST_F(CatalogueEditors, AMechanicsCodeThatAnotherHasIsRefusedAloud)
 {
@@ -247,3 +245,34 @@ TEST_F(CatalogueEditors, AMechanicsCodeThatAnotherHasIsRefusedAloud)
               QStringList({"林|1", "王|2", "陳|3", " ke|", " ke|"}));
     EXPECT_EQ(clerk.tip(), "");
 }
+
+// The keys with which a text edit once seemed to be lost: none of them drops it, wherever the edit ends.
+TEST_F(CatalogueEditors, AJournalCodeTextSurvivesKeysTypedInTheCodeColumn)
+{
+    start(4);
+    clerk.click("cmd_item");
+    const std::vector<std::function<void(int row)>> intoTheCode{
+        [this](int row) { clerk.clickCell("Grid1", row, 2); },
+        [this](int) { clerk.press(Qt::Key_Tab); },
+        [this](int row) { clerk.clickCell("Grid1", row + 1, 2); },
+    };
+    for (int row = 1; row <= 3; ++row) {
+        clerk.press(Qt::Key_Home);
+        clerk.press(Qt::Key_Left);
+        for (int down = 0; down < row; ++down)
+            clerk.press(Qt::Key_Down);
+        clerk.switchToChinese();
+        clerk.type("新");
+        clerk.compose("字"); // left unfinished
+        intoTheCode.at(size_t(row - 1))(row);
+        clerk.type("a9");
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Down})
+            clerk.press(key, key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    clerk.alt('S');
+    clerk.acknowledge(kit::storedAndSorted);
+    EXPECT_EQ(rowsOf(onDisk().journalCodes, {journal_code::code, journal_code::text}).mid(0, 5),
+              QStringList({"A001|零件材料", "A002|新字", "A003|新字", "A004|新字", "A005|員工薪資"}));
+}
+
+} // namespace
