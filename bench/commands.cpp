@@ -106,7 +106,8 @@ void leaveDebt(TableSet &tables)
 
 void pay(TableSet &tables)
 {
-    rules::savePayment(tables, customer(tables), {.date = today(), .amount = 100, .tax = 5}, today());
+    require(
+        rules::savePayment(tables, customer(tables), {.date = today(), .amount = 100, .tax = 5}, today()));
 }
 
 void payOff(TableSet &tables)

@@ -76,8 +76,11 @@ private:
         const bool isOnAccount = serial % 8 == 0;
         const store::Decimal price = repair(car, isOnAccount, day);
         if (isOnAccount && serial / 8 % 5 < 3) {
-            rules::savePayment(m_tables, rules::Account::of(car),
-                               {.date = day, .amount = price, .method = m_invention.payMethod()}, day);
+            const bool isPaid =
+                rules::savePayment(m_tables, rules::Account::of(car),
+                                   {.date = day, .amount = price, .method = m_invention.payMethod()}, day);
+            if (!isPaid)
+                throw store::Error("A payment was refused.");
         }
         while (m_tables.journal.count() < (serial + 1) * journalRowsPerOrder) {
             rules::beginJournalEntry(m_tables, day);

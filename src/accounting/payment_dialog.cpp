@@ -15,8 +15,7 @@ PaymentDialog::PaymentDialog(QWidget *parent, tables::TableSet &tables, const st
     , m_tables(tables)
     , m_today(today)
     , m_account(rules::Account::of(vehicle))
-    , m_figures(rules::accountFigures(tables, m_account))
-    , m_wasOverpaid(m_account.isCompany() && m_figures.billCount > 0 && m_figures.receivable() < 0)
+    , m_entry(m_account, rules::accountFigures(tables, m_account))
 {
     setContent(makeContent(vehicle));
 }
@@ -35,10 +34,11 @@ void PaymentDialog::activated()
 void PaymentDialog::shown()
 {
     const texts::AccountWording &wording = m_account.isCompany() ? texts::ofCompany : texts::ofPlate;
-    if (m_figures.billCount == 0) {
+    const rules::AccountFigures &figures = m_entry.figures();
+    if (figures.billCount == 0) {
         tell(this, wording.noBill);
         accept();
-    } else if (m_figures.receivable().isZero() && ask(this, wording.removeSettled)) {
+    } else if (figures.receivable().isZero() && ask(this, wording.removeSettled)) {
         rules::removeAccount(m_tables, m_account);
         tell(this, wording.removed);
         accept();
@@ -64,42 +64,78 @@ rules::Payment PaymentDialog::payment() const
 // Only the cancel button gets the clerk out of a box that holds no amount, so nothing else meets one.
 bool PaymentDialog::checkAmount(AmountKind kind)
 {
+    using enum rules::TypedAmount::State;
     const rules::TypedAmount amount = typed(kind);
     if (!amount.isRefused())
         return true;
-    tell(this,
-         amount.state == rules::TypedAmount::State::TooLarge ? texts::amountTooLarge : texts::notAnAmount);
+    tell(this, amount.state == TooLarge  ? texts::amountTooLarge
+               : amount.state == TooFine ? texts::amountTooFine
+                                         : texts::notAnAmount);
     refuseAndFocus(m_amounts.at(kind));
     return false;
 }
 
 void PaymentDialog::amountLeft(AmountKind kind)
 {
-    if (!checkAmount(kind) || kind == AmountKind::Tax)
+    if (!checkAmount(kind) || kind == AmountKind::Tax || !m_entry.amountLeft(payment()))
         return;
-    m_remainingDebt = rules::remainingDebt(m_figures, payment());
-    if (m_remainingDebt >= 0)
-        return;
-
-    m_wasOverpaid = true;
     const bool isPayment = kind == AmountKind::Payment;
     if (isPayment)
-        m_method->setValue(QString("有溢付款"));
-    if (ask(this, isPayment ? texts::paymentTooHigh : texts::allowanceTooHigh))
-        refuseAndFocus(m_cancel);
+        m_method->setValue(QString(rules::overpaidMethod));
+    const bool isMistake = ask(this, isPayment ? texts::paymentTooHigh : texts::allowanceTooHigh);
+    m_entry.answerMistake(payment(), isMistake);
+    if (isMistake)
+        refuseAndFocus(m_amounts.at(kind));
+}
+
+void PaymentDialog::dateLeft()
+{
+    if (m_date->dateValue().isValid())
+        return;
+    tell(this, texts::noDate);
+    refuseAndFocus(m_date);
 }
 
 void PaymentDialog::methodLeft()
 {
-    if (typed(AmountKind::Payment).isBlank())
-        return refuseAndFocus(m_cancel);
-    if (m_remainingDebt.isZero()) {
+    if (!isBookable())
+        return;
+    if (m_entry.remainingDebt().isZero()) {
         m_wasPaidOff = true;
         if (ask(this, texts::clearPaidAccount))
             return clearAccount();
     }
-    m_maySave = true;
+    m_isMethodLeft = true;
     sendFocus(m_save);
+}
+
+// Says why not, and sends the clerk to the box that is wanting.
+bool PaymentDialog::isBookable()
+{
+    switch (rules::faultOf(payment())) {
+    case rules::PaymentFault::NoDate:
+        tell(this, texts::noDate);
+        refuseAndFocus(m_date);
+        return false;
+    case rules::PaymentFault::NothingPaid:
+        tell(this, texts::nothingPaid);
+        refuseAndFocus(m_amounts.at(AmountKind::Payment));
+        return false;
+    case rules::PaymentFault::None:
+        break;
+    }
+    return true;
+}
+
+bool PaymentDialog::maySave() const
+{
+    return m_isMethodLeft && !m_entry.isCalledMistake(payment());
+}
+
+void PaymentDialog::sayWhySaveWaits()
+{
+    if (!m_isMethodLeft)
+        tell(this, texts::methodFirst);
 }
 
 void PaymentDialog::clearAccount()
@@ -114,7 +150,8 @@ void PaymentDialog::clearAccount()
 
 void PaymentDialog::save()
 {
-    rules::savePayment(m_tables, m_account, payment(), m_today);
+    if (!isBookable() || !rules::savePayment(m_tables, m_account, payment(), m_today))
+        return;
     tell(this, texts::paymentSaved);
     accept();
 }

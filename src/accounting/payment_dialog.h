@@ -33,27 +33,28 @@ private:
     rules::Payment payment() const;
     bool checkAmount(rules::AmountKind kind);
     void amountLeft(rules::AmountKind kind);
+    void dateLeft();
     void methodLeft();
+    bool isBookable();
+    bool maySave() const;
+    void sayWhySaveWaits();
     void clearAccount();
     void save();
 
     tables::TableSet &m_tables;
     const QDate m_today;
     const rules::Account m_account;
-    const rules::AccountFigures m_figures;
+    rules::PaymentEntry m_entry;
 
     std::map<rules::AmountKind, forms::Box *> m_amounts;
     forms::Box *m_date = nullptr;
     forms::Box *m_invoice = nullptr;
     forms::Box *m_method = nullptr;
     forms::Button *m_save = nullptr;
-    forms::Button *m_cancel = nullptr;
 
-    store::Decimal m_remainingDebt;
     // Once set, these stay so.
-    bool m_wasOverpaid;
     bool m_wasPaidOff = false;
-    bool m_maySave = false;
+    bool m_isMethodLeft = false;
 };
 
 } // namespace accounting

@@ -32,27 +32,29 @@ QLayout *PaymentDialog::makeContent(const store::Record &vehicle)
                  "  車主名:", fixed("txt_a15", {}, vehicle[tables::vehicle::owner], 24)},
                 {"車名:", span(fixed("txt_a16", {}, vehicle[tables::vehicle::make], 50), 5)}});
     m_save = new Button("cmd_ok", "\\<S 存檔", [this] { save(); },
-                        {.enabled = [this] { return m_maySave; }, .role = Button::Role::Confirm});
-    m_cancel = closeButton("cmd_x", "\\<X 放棄");
-    return column({banner(">   客 戶 欠 帳 入 金   <"), group(customer),
-                   group(row({makeFigures(), stretch(), makeNotices()})), group(makeEntry()),
-                   row({"登入日期:", fixed("txt_a22", Format::date(), m_today, boxWidth), stretch(), m_save,
-                        m_cancel})});
+                        {.enabled = [this] { return maySave(); },
+                         .role = Button::Role::Confirm,
+                         .whyDisabled = [this] { sayWhySaveWaits(); }});
+    Button *cancel = closeButton("cmd_x", "\\<X 放棄");
+    return column(
+        {banner(">   客 戶 欠 帳 入 金   <"), group(customer),
+         group(row({makeFigures(), stretch(), makeNotices()})), group(makeEntry()),
+         row({"登入日期:", fixed("txt_a22", Format::date(), m_today, boxWidth), stretch(), m_save, cancel})});
 }
 
 QLayout *PaymentDialog::makeFigures()
 {
+    const rules::AccountFigures &figures = m_entry.figures();
     const auto sum = [](const char *name, store::Decimal value) {
         return fixed(name, Format::amount(sumMask), value, boxWidth);
     };
     const auto count = [](const char *name, int value) {
         return row({gap(12), "共", fixed(name, Format::amount("999"), store::Decimal(value)), "筆"});
     };
-    return fields(
-        {{"尚欠金額:", sum("txt5", m_figures.owed), "元", count("txt3", m_figures.billCount)},
-         {"欠帳入金:", sum("txt6", m_figures.payments), "元", count("txt2", m_figures.paymentCount)},
-         {"折 讓:", sum("txt_a20", m_figures.allowances), "元"},
-         {"應收款:", sum("txt4", m_figures.receivable()), "元"}});
+    return fields({{"尚欠金額:", sum("txt5", figures.owed), "元", count("txt3", figures.billCount)},
+                   {"欠帳入金:", sum("txt6", figures.payments), "元", count("txt2", figures.paymentCount)},
+                   {"折 讓:", sum("txt_a20", figures.allowances), "元"},
+                   {"應收款:", sum("txt4", figures.receivable()), "元"}});
 }
 
 QLayout *PaymentDialog::makeNotices()
@@ -60,12 +62,13 @@ QLayout *PaymentDialog::makeNotices()
     const auto notice = [](const char *name, const char *text, Predicate condition) {
         return shownWhen(named(name, alert(text)), std::move(condition));
     };
-    const auto isSettled = [this] { return m_figures.billCount > 0 && m_figures.receivable().isZero(); };
+    const rules::AccountFigures &figures = m_entry.figures();
+    const auto isSettled = [&figures] { return figures.billCount > 0 && figures.receivable().isZero(); };
     return column(
-        {notice("lbl_02", "* 沒有欠帳單 *", [this] { return m_figures.billCount == 0; }),
+        {notice("lbl_02", "* 沒有欠帳單 *", [&figures] { return figures.billCount == 0; }),
          row({notice("lbl_03", " ---有欠帳單", isSettled), notice("lbl_01", " ---沒有應收款 ", isSettled)}),
          notice("lbl_04", "* 已無應收款了*", [this] { return m_wasPaidOff; }),
-         notice("lbl_05", " 有 溢 付 款   ", [this] { return m_wasOverpaid; })},
+         notice("lbl_05", " 有 溢 付 款   ", [this] { return m_entry.wasOverpaid(); })},
         2);
 }
 
@@ -79,8 +82,11 @@ QLayout *PaymentDialog::makeEntry()
     };
     const auto explained = [](const char *text) { return row({note("說明 :"), note(text), stretch()}); };
 
-    m_date = new Box("txt_a17",
-                     {.format = Format::date(), .writable = always, .ime = Ime::Off, .width = boxWidth});
+    m_date = new Box(
+        "txt_a17",
+        {.format = Format::date(), .writable = always, .ime = Ime::Off, .width = boxWidth, .onLeave = [this] {
+             dateLeft();
+         }});
     m_date->setValue(m_today);
     m_invoice = new Box("txt_a23", {.format = Format::text(textLimit), .writable = always, .ime = Ime::Off});
     m_method = new Box("txt_a12", {
@@ -90,7 +96,7 @@ QLayout *PaymentDialog::makeEntry()
                                       .onLeave = [this] { methodLeft(); },
                                   });
     m_method->setValue(QString("簽帳入現金,支票日期,刷卡 "));
-    const auto remainingDebt = [this] { return m_remainingDebt; };
+    const auto remainingDebt = [this] { return m_entry.remainingDebt(); };
     Box *remaining = figure("txt_a19", Format::amount(sumMask), remainingDebt, boxWidth);
 
     // The method comes last, because leaving it ends the entry.

@@ -51,6 +51,12 @@ void Button::act()
     Q_EMIT acted();
 }
 
+void Button::refuse()
+{
+    if (m_options.whyDisabled)
+        m_options.whyDisabled();
+}
+
 void Button::refresh()
 {
     setEnabled(m_options.enabled());

@@ -27,6 +27,7 @@ public:
         Role role = Role::Plain;
         Ime ime = Ime::Unchanged;
         bool isMenuEntry = false; // one of a column: the caption starts at the left, without blanks around it
+        Action whyDisabled;       // says why, when a confirm button is pressed and stays disabled
     };
 
     Button(const QString &name, const QString &caption, Action action, Options options);
@@ -37,6 +38,7 @@ public:
     Role role() const { return m_options.role; }
     bool cancels() const { return role() == Role::Cancel || role() == Role::Escape; }
     void act();
+    void refuse(); // pressed while disabled
 
     void refresh() override;
     Ime inputMethod() const override { return m_options.ime; }

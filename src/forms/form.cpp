@@ -85,7 +85,7 @@ void Form::press(Button *button)
 {
     const auto act = [this, button] {
         if (!canTakeFocus(button))
-            return;
+            return button->refuse();
         m_target = nullptr;
         enter(button);
         button->act();

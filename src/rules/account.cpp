@@ -53,11 +53,51 @@ AccountFigures allAccountFigures(TableSet &tables)
     return sumCharges(tables.charges);
 }
 
+void updatePreviousDebts(TableSet &tables)
+{
+    store::Table &orders = tables.openOrders;
+    struct Debt {
+        int order;
+        store::Condition rows;
+        store::Decimal receivable;
+    };
+    std::vector<Debt> debts;
+    orders.forEach([&](const store::Record &order) {
+        debts.push_back({order.recordNumber(), Account::of(order).rows(), {}});
+    });
+    // One pass over the charges for all the orders.
+    tables.charges.forEach([&](const store::Record &row) {
+        const store::Decimal owed =
+            row[charge::owed] - (row[charge::payment] + row[charge::paymentAllowance]);
+        for (Debt &debt : debts) {
+            if (debt.rows(row))
+                debt.receivable += owed;
+        }
+    });
+
+    store::Transaction transaction(tables.database);
+    const int current = orders.recordNumber();
+    for (const Debt &debt : debts) {
+        const store::Record order = orders.record(debt.order);
+        const store::Decimal totalOwed = order[order::owed] + debt.receivable;
+        if (order[open_order::previousDebt] == debt.receivable && order[open_order::totalOwed] == totalOwed)
+            continue;
+        orders.goTo(debt.order);
+        orders.set(open_order::previousDebt, debt.receivable);
+        orders.set(open_order::totalOwed, totalOwed);
+    }
+    orders.store();
+    if (current != 0)
+        orders.goTo(current);
+    transaction.commit();
+}
+
 void removeAccount(TableSet &tables, const Account &account)
 {
     store::Transaction transaction(tables.database);
     tables.charges.setOrder(charge::byCompanyAndPlate);
-    tables.charges.pack(account.rows());
+    tables.charges.remove(account.rows());
+    updatePreviousDebts(tables);
     transaction.commit();
 }
 

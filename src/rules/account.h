@@ -36,7 +36,11 @@ AccountFigures sumCharges(const store::Table &charges, const store::Condition &r
 AccountFigures accountFigures(tables::TableSet &tables, const Account &account);
 AccountFigures allAccountFigures(tables::TableSet &tables);
 
-// Packs away the account's rows, and with them every marked row of the table. Throws store::Error.
+// Gives every open order the receivable of its own account as its previous debt, as a check-in would now.
+// Call within every command that changes a charge account; the open orders stay on the same record.
+void updatePreviousDebts(tables::TableSet &tables);
+
+// Removes the account's rows, marked or not, and no other. Throws store::Error.
 void removeAccount(tables::TableSet &tables, const Account &account);
 
 } // namespace rules

@@ -12,7 +12,7 @@ void purge(store::Database &database, store::Table &table, const store::Conditio
            const store::Order &order)
 {
     store::Transaction transaction(database);
-    table.pack(rows);
+    table.remove(rows);
     table.setOrder(order);
     transaction.commit();
 }

@@ -12,7 +12,8 @@ namespace rules {
 int countJournalEntries(const tables::TableSet &tables, const Period &period);
 int countArchivedOrders(const tables::TableSet &tables, const Period &period);
 
-// Remove the period's rows and all marked ones for good, and leave the table in its regular order.
+// Remove the period's rows for good, exactly those that the count counts, and leave the table in its
+// regular order. A row marked elsewhere waits for its table's own pack.
 void purgeJournal(tables::TableSet &tables, const Period &period);
 void purgeArchivedOrders(tables::TableSet &tables, const Period &period);
 

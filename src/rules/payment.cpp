@@ -10,28 +10,9 @@ using namespace tables;
 namespace rules {
 namespace {
 
-// Under a code that begins with a blank, the account is the company's but the payment is the plate's.
-bool isPaidByCompany(const Account &account)
-{
-    return account.isCompany() && !account.companyCode.startsWith(u' ');
-}
-
-void setPreviousDebt(store::Table &orders, const Account &account, store::Decimal debt)
-{
-    const store::Condition isAffected = isPaidByCompany(account)
-                                            ? store::equals(order::companyCode, account.companyCode)
-                                            : hasPlate(account.plate);
-    for (const int number : orders.find(isAffected)) {
-        orders.goTo(number);
-        orders.set(open_order::previousDebt, debt);
-        orders.set(open_order::totalOwed, orders[order::owed] + debt);
-    }
-    orders.last();
-}
-
 void addPaymentRow(store::Table &charges, const Account &account, const Payment &payment, QDate today)
 {
-    const bool byCompany = isPaidByCompany(account);
+    const bool byCompany = account.isCompany();
     charges.append();
     charges.set(charge::plate, byCompany ? "--------" : account.plate);
     charges.set(charge::companyCode, byCompany ? account.companyCode : "");
@@ -68,29 +49,69 @@ void book(TableSet &tables, const Account &account, const Payment &payment, cons
 
 } // namespace
 
+PaymentFault faultOf(const Payment &payment)
+{
+    if (!payment.date.isValid())
+        return PaymentFault::NoDate;
+    if (payment.amount.isZero() && payment.allowance.isZero())
+        return PaymentFault::NothingPaid;
+    return PaymentFault::None;
+}
+
 store::Decimal remainingDebt(const AccountFigures &account, const Payment &payment)
 {
     return account.receivable() - (payment.amount + payment.allowance);
 }
 
-void savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+PaymentEntry::PaymentEntry(const Account &account, const AccountFigures &figures)
+    : m_figures(figures)
+    , m_wasOverpaid(account.isCompany() && figures.billCount > 0 && figures.receivable() < 0)
 {
+}
+
+bool PaymentEntry::amountLeft(const Payment &payment)
+{
+    m_remainingDebt = rules::remainingDebt(m_figures, payment);
+    const bool isOverpaid = m_remainingDebt < 0;
+    m_wasOverpaid |= isOverpaid;
+    return isOverpaid;
+}
+
+void PaymentEntry::answerMistake(const Payment &payment, bool isMistake)
+{
+    m_mistake.reset();
+    if (isMistake)
+        m_mistake = {payment.amount, payment.allowance};
+}
+
+bool PaymentEntry::isCalledMistake(const Payment &payment) const
+{
+    return m_mistake == std::pair(payment.amount, payment.allowance);
+}
+
+bool savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+{
+    if (faultOf(payment) != PaymentFault::None)
+        return false;
     store::Transaction transaction(tables.database);
-    setPreviousDebt(tables.openOrders, account, remainingDebt(accountFigures(tables, account), payment));
     addPaymentRow(tables.charges, account, payment, today);
     book(tables, account, payment, "欠帳入金", today);
+    updatePreviousDebts(tables);
+    tables.openOrders.last();
     transaction.commit();
+    return true;
 }
 
 bool clearAccount(TableSet &tables, const Account &account, const Payment &payment, QDate today)
 {
-    if (!remainingDebt(accountFigures(tables, account), payment).isZero())
+    if (faultOf(payment) != PaymentFault::None
+        || !remainingDebt(accountFigures(tables, account), payment).isZero())
         return false;
 
     store::Transaction transaction(tables.database);
-    setPreviousDebt(tables.openOrders, account, 0);
     book(tables, account, payment, "簽帳現入", today);
     removeAccount(tables, account);
+    tables.openOrders.last();
     transaction.commit();
     return true;
 }

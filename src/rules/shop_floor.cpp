@@ -95,9 +95,12 @@ Archiving archiveOrder(TableSet &tables, QDate today)
                     .note = notes::receivedAtArchiving(order)},
                    today);
     }
-    if (!order[order::owed].isZero())
+    const bool isBilled = !order[order::owed].isZero();
+    if (isBilled)
         addChargeBill(tables.charges, order, today);
     removeCurrent(tables.openOrders);
+    if (isBilled)
+        updatePreviousDebts(tables);
     transaction.commit();
     return Archiving::Done;
 }

@@ -23,7 +23,7 @@ enum class Archiving {
 };
 
 // Moves the current open order into the history, books what was received, and bills what is owed or
-// overpaid to the charge account.
+// overpaid to the charge account, whose other open orders then owe that too.
 [[nodiscard]] Archiving archiveOrder(tables::TableSet &tables, QDate today);
 
 enum class Deletion { Done, NoOrder, WrittenOn };

@@ -23,10 +23,13 @@ const store::Number &fieldOf(AmountKind kind)
     return charge::payment;
 }
 
-bool fits(const store::Column &column, store::Decimal value)
+// Good when the field holds the value exactly: neither too wide nor rounded.
+TypedAmount::State held(const store::Column &column, store::Decimal value)
 {
     QByteArray row(column.offset + column.width, ' ');
-    return column.writeNumber(row.data(), value);
+    if (!column.writeNumber(row.data(), value))
+        return TypedAmount::State::TooLarge;
+    return value.rounded(column.decimals) == value ? TypedAmount::State::Good : TypedAmount::State::TooFine;
 }
 
 } // namespace
@@ -42,14 +45,17 @@ TypedAmount readAmount(const TableSet &tables, AmountKind kind, const QString &t
     if (!pattern.match(digits).hasMatch())
         return {.state = NotANumber};
 
-    const store::Column &column = tables.charges.column(fieldOf(kind));
     const auto typed = store::Decimal::parse(digits.remove(u','));
-    if (!typed || !fits(column, *typed))
+    if (!typed)
         return {.state = TooLarge};
-    const store::Decimal value = typed->rounded(column.decimals);
-    if (kind != AmountKind::Allowance && !fits(tables.journal.column(journal::income), value))
-        return {.state = TooLarge};
-    return {.state = Good, .value = value};
+    for (const store::Column *column :
+         {&tables.charges.column(fieldOf(kind)), &tables.journal.column(journal::income)}) {
+        if (const TypedAmount::State state = held(*column, *typed); state != Good)
+            return {.state = state};
+        if (kind == AmountKind::Allowance)
+            break; // an allowance is not booked
+    }
+    return {.state = Good, .value = *typed};
 }
 
 } // namespace rules

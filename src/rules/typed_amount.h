@@ -8,16 +8,17 @@ namespace rules {
 enum class AmountKind { Payment, Allowance, Tax };
 
 struct TypedAmount {
-    enum class State { Blank, Good, NotANumber, TooLarge };
+    enum class State { Blank, Good, NotANumber, TooLarge, TooFine };
 
     State state = State::Blank;
-    store::Decimal value; // rounded as the books will hold it; 0 unless Good
+    store::Decimal value; // exactly as the books will hold it; 0 unless Good
 
     bool isBlank() const { return state == State::Blank; }
-    bool isRefused() const { return state == State::NotANumber || state == State::TooLarge; }
+    bool isRefused() const { return state != State::Blank && state != State::Good; }
 };
 
-// Reads "1500", " 1,500 " or "-20.5". Too large is what does not fit every field that would take it.
+// Reads "1500", " 1,500 " or "-20". Too large is what does not fit every field that would take it, too fine
+// what those fields would have to round, such as cents in whole dollars.
 TypedAmount readAmount(const tables::TableSet &tables, AmountKind kind, const QString &text);
 
 } // namespace rules

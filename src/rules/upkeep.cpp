@@ -1,5 +1,6 @@
 #include "rules/upkeep.h"
 
+#include "rules/account.h"
 #include "tables/charge.h"
 #include "tables/journal.h"
 #include "tables/lookup.h"
@@ -28,6 +29,7 @@ void rebuildAll(TableSet &tables)
     packAndSort(tables.mechanics, mechanic::byCode);
     packAndSort(tables.archivedOrders, archived_order::byPlate);
     packAndSort(tables.charges, charge::byCompanyAndPlate);
+    updatePreviousDebts(tables);
     packAndSort(tables.vehicles, vehicle::byPlate);
     tables.openOrders.setOrder(open_order::byCheckIn);
     for (int key = catalogue::firstKey; key <= catalogue::lastKey; ++key)

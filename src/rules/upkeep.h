@@ -5,7 +5,8 @@
 // Each of these is one transaction and throws store::Error on failure.
 namespace rules {
 
-// Packs every table but the open orders, and leaves each on the first record of its regular order.
+// Packs every table but the open orders, and leaves each on the first record of its regular order. The
+// open orders owe what the packed charge accounts then hold.
 void rebuildAll(tables::TableSet &tables);
 
 // Packs the memos and puts them in order of creation. If that removes the memo that holds the whiteboard,

@@ -83,6 +83,8 @@ public:
 
     // Removes the marked records and those that meet the condition, and goes to the first record.
     void pack(const Condition &alsoRemove = {});
+    // Removes exactly the records that meet the condition, marked or not, and goes to the first record.
+    void remove(const Condition &records);
     void widen(const Text &field); // to at least the field's declared width
 
 private:

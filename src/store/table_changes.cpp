@@ -164,12 +164,14 @@ void Table::revert()
 
 void Table::pack(const Condition &alsoRemove)
 {
+    remove([&](const Record &row) { return row.isMarked() || (alsoRemove && alsoRemove(row)); });
+}
+
+void Table::remove(const Condition &records)
+{
     Transaction transaction(m_database);
     store();
-    m_file->removeIf([&](int number) {
-        const Record row = record(number);
-        return row.isMarked() || (alsoRemove && alsoRemove(row));
-    });
+    m_file->removeIf([&](int number) { return records(record(number)); });
     m_view.forget();
     first();
     transaction.commit();

@@ -99,7 +99,7 @@ TEST_F(JournalScreens, TheStatisticsSumEachCodeOverThirtyOneDays)
     EXPECT_EQ(shown({"txtA024", "tA024", "txtAAA", "tAAA", "txtBBB", "txtm"}), "|||||");
 }
 
-TEST_F(JournalScreens, APurgeTakesItsCountedPeriodAndTheMarkedEntries)
+TEST_F(JournalScreens, APurgeRemovesWhatItCountedAndRefusesAPeriodWithoutAnEnd)
 {
     tables.journal.goTo(5);
     tables.journal.setMarked(true);
@@ -109,7 +109,15 @@ TEST_F(JournalScreens, APurgeTakesItsCountedPeriodAndTheMarkedEntries)
     clerk.expectNothingClipped();
     EXPECT_EQ(shown({"txt_nt1", "txt_nt2"}), "2022.12.26|2022.12.26");
     EXPECT_FALSE(clerk.isEnabled("cmd_del"));
-    clerk.type("2026112620261201\n");
+    for (const char *day : {"txt_nt1", "txt_nt2"}) {
+        clerk.fillIn(day, "\b");
+        clerk.click("cmdnt1");
+        clerk.acknowledge(texts::noDate);
+        EXPECT_EQ(clerk.focus(), day);
+        EXPECT_FALSE(clerk.isEnabled("cmd_del"));
+        clerk.type("20221226");
+    }
+    clerk.fillIn("txt_nt1", "2026112620261201\n");
     EXPECT_EQ(clerk.text("txt_aa"), "2");
     EXPECT_FALSE(clerk.isEnabled("txt_nt1") || clerk.isEnabled("txt_nt2") || clerk.isEnabled("cmdnt1"));
     EXPECT_EQ(clerk.focus(), "cmdntend");
@@ -120,10 +128,11 @@ TEST_F(JournalScreens, APurgeTakesItsCountedPeriodAndTheMarkedEntries)
     disk.failWrites(false);
     EXPECT_EQ(stored(), "abcd*e");
 
+    // The entry marked in the browse is outside the period and waits for the browse's own pack.
     clerk.click("cmd_del");
     clerk.acknowledge(texts::purged);
     EXPECT_EQ(clerk.window(), "mainform");
-    EXPECT_EQ(stored(), "ac");
+    EXPECT_EQ(stored(), "ac*e");
 }
 
 TEST_F(JournalScreens, ThePrintListsThePeriodLastTakenInTheJournalsOrder)

@@ -114,6 +114,9 @@ TEST_F(PaymentEntry, WhatIsNoAmountIsNeverBookedAndCancelStillWorks)
 {
     openOnDebtOf3000();
     const auto before = fileContents();
+    clerk.alt('S');
+    clerk.acknowledge(texts::methodFirst);
+    EXPECT_EQ(clerk.focus(), "txt_a11");
     clerk.type("100\n\n\n\n\n");
     for (const char *box : {"txt_a11", "txt_a18", "txt_a21"}) {
         clerk.fillIn(box, "12x");
@@ -122,6 +125,9 @@ TEST_F(PaymentEntry, WhatIsNoAmountIsNeverBookedAndCancelStillWorks)
         EXPECT_EQ(clerk.focus(), box);
         clerk.fillIn(box, "99999999999999\n");
         clerk.acknowledge(texts::amountTooLarge);
+        clerk.fillIn(box, "1000.50\n");
+        clerk.acknowledge(texts::amountTooFine);
+        EXPECT_EQ(clerk.focus(), box);
         clerk.fillIn(box, "1");
     }
     clerk.type("?");
@@ -131,26 +137,77 @@ TEST_F(PaymentEntry, WhatIsNoAmountIsNeverBookedAndCancelStillWorks)
     EXPECT_EQ(fileContents(), before);
 }
 
-TEST_F(PaymentEntry, AnOverpaymentIsBookedOnlyWhenConfirmed)
+TEST_F(PaymentEntry, NothingIsBookedWithoutMoneyOrWithoutADate)
 {
     openOnDebtOf3000();
-    clerk.type("\n\n\n\n\n");
-    EXPECT_EQ(clerk.focus(), "cmd_x");
-    clerk.fillIn("txt_a11", "100\n\n\n\n\n");
+    const auto before = fileContents();
+    for (const char *typed : {"\n\n\n\n\n", "0\n\n\n\n\n"}) {
+        clerk.fillIn("txt_a11", typed);
+        clerk.acknowledge(texts::nothingPaid);
+        EXPECT_EQ(clerk.focus(), "txt_a11");
+        EXPECT_FALSE(clerk.isEnabled("cmd_ok"));
+    }
+    // Once the save is enabled, the amount is blanked after all.
+    clerk.fillIn("txt_a11", "1000\n\n\n\n\n");
+    EXPECT_EQ(clerk.focus(), "cmd_ok");
+    clerk.fillIn("txt_a11", "\b");
+    clerk.alt('S');
+    clerk.acknowledge(texts::nothingPaid);
+    EXPECT_EQ(clerk.focus(), "txt_a11");
+
+    clerk.fillIn("txt_a11", "1000");
+    clerk.fillIn("txt_a17", "\b\n");
+    clerk.acknowledge(texts::noDate);
+    EXPECT_EQ(clerk.focus(), "txt_a17");
+    clerk.alt('S');
+    clerk.acknowledge(texts::noDate);
+    EXPECT_EQ(fileContents(), before);
+
+    // An allowance alone still lowers the debt.
+    clerk.type("20261220");
+    clerk.fillIn("txt_a11", "\b");
+    clerk.fillIn("txt_a18", "200");
+    clerk.alt('S');
+    clerk.acknowledge(texts::paymentSaved);
+    EXPECT_EQ(rowsOf(onDisk().charges, {charge::date, charge::payment, charge::paymentAllowance}),
+              QStringList({"2026.12.01||", "2026.12.20||200"}));
+}
+
+TEST_F(PaymentEntry, AnAmountCalledAMistakeIsNeverSaved)
+{
+    openOnDebtOf3000();
+    const auto before = fileContents();
+    clerk.type("1000\n\n\n\n\n");
+    EXPECT_EQ(clerk.focus(), "cmd_ok");
+    clerk.fillIn("txt_a11", "40000\n");
+    clerk.answer(texts::paymentTooHigh, Answer::Yes);
+    EXPECT_EQ(clerk.focus(), "txt_a11");
+    EXPECT_EQ(clerk.text("txt_a12"), "有溢付款");
+    EXPECT_FALSE(clerk.isEnabled("cmd_ok"));
+    clerk.alt('S');
+    clerk.answer(texts::paymentTooHigh, Answer::Yes);
+    EXPECT_EQ(clerk.focus(), "txt_a11");
+
+    clerk.fillIn("txt_a11", "100");
     clerk.fillIn("txt_a18", "3000");
     clerk.alt('S');
     clerk.answer(texts::allowanceTooHigh, Answer::Yes);
-    EXPECT_EQ(clerk.focus(), "cmd_x");
+    EXPECT_EQ(clerk.focus(), "txt_a18");
     EXPECT_TRUE(clerk.isShown("lbl_05"));
+    EXPECT_FALSE(clerk.isEnabled("cmd_ok"));
+    EXPECT_EQ(fileContents(), before);
 
+    // A true overpayment is saved once the clerk says that it is one.
     clerk.fillIn("txt_a18", "0");
     clerk.fillIn("txt_a11", "3500\n");
     clerk.answer(texts::paymentTooHigh, Answer::No);
-    EXPECT_EQ(clerk.text("txt_a12"), "有溢付款");
+    EXPECT_TRUE(clerk.isEnabled("cmd_ok"));
     clerk.alt('S');
     clerk.answer(texts::allowanceTooHigh, Answer::No);
     clerk.acknowledge(texts::paymentSaved);
     EXPECT_EQ(charges(), QStringList({"A-2|3000|", "--------||3500"}));
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::income, journal::note}).last(),
+              R"(B002|3500|會記.欠帳入金.車號A-1同公司\\T01發票\\ \ \有溢付款)");
 }
 
 TEST_F(PaymentEntry, AFailedClearingOrSaveWritesNothingAndCanBeRepeated)

@@ -98,7 +98,7 @@ TEST_F(Accounting, BusinessStatisticsGoByTheCheckInDate)
     EXPECT_EQ(tables.archivedOrders.order().name, "wk_abc");
 }
 
-TEST_F(Accounting, APurgeRemovesItsPeriodAndTheMarkedRowsOrNothing)
+TEST_F(Accounting, APurgeRemovesExactlyWhatItCountsOrNothing)
 {
     for (const char *date : {"2026.04.01", "2026.03.31", "2026.03.01", "2026.02.28", "", "2020.01.01"}) {
         addEntry(date, "A001", "", "1");
@@ -114,8 +114,17 @@ TEST_F(Accounting, APurgeRemovesItsPeriodAndTheMarkedRowsOrNothing)
     disk.failNextWriteTo("day_amt.dbf");
     EXPECT_THROW(purgeJournal(tables, march), store::Error);
     EXPECT_EQ(fileContents(), before);
+    // A period without an end holds nothing, whichever end is missing.
+    for (const Period &open : {Period{{}, march.last}, Period{march.first, {}}, Period{}}) {
+        EXPECT_EQ(countJournalEntries(tables, open), 0);
+        purgeJournal(tables, open);
+        purgeArchivedOrders(tables, open);
+    }
+    EXPECT_EQ(onDisk().journal.count(), 6);
+    EXPECT_EQ(onDisk().archivedOrders.count(), 6);
 
-    const QStringList left{"2026.04.01", "2026.02.28", ""};
+    // A row marked elsewhere waits for its table's own pack.
+    const QStringList left{"2026.04.01", "2026.02.28", "", "*2020.01.01"};
     purgeJournal(tables, march);
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::date}), left);
     EXPECT_EQ(onDisk().archivedOrders.count(), 6);

@@ -2,6 +2,7 @@
 
 #include "rules/shop_floor.h"
 #include "rules/typed_amount.h"
+#include "rules/upkeep.h"
 #include "store/big5.h"
 #include "store/error.h"
 #include "support/books.h"
@@ -89,7 +90,7 @@ TEST_F(Payments, AnAccountHoldsTheRowsOfItsPlateAndOfItsCompany)
 
 TEST_F(Payments, ACompanyPaysForAllItsCars)
 {
-    savePayment(tables, company, part, clock.today());
+    ASSERT_TRUE(savePayment(tables, company, part, clock.today()));
 
     EXPECT_EQ(
         lastCharge(),
@@ -97,7 +98,8 @@ TEST_F(Payments, ACompanyPaysForAllItsCars)
     const QString head = R"(||2026.12.26|會記.欠帳入金.車號A-1同公司\\T01發票\\XY123)";
     EXPECT_EQ(journalRows(), QStringList({"2026.12.20|B002|欠帳入金|1000" + head + R"( \ \支票)",
                                           "2026.12.20|B004|外加營稅|50" + head + R"(\\外加營稅)"}));
-    EXPECT_EQ(debts(), QStringList({"4400|4500", "9|", "4400|4700"}));
+    // Each open order owes what its own account holds: A-2 does not owe A-1's bill from before it joined.
+    EXPECT_EQ(debts(), QStringList({"4400|4500", "700|900", "3900|4200"}));
     EXPECT_EQ(tables.openOrders[order::plate], "A-2");
     EXPECT_EQ(tables.journal[journal::code], "B004");
     EXPECT_EQ(shown(accountFigures(tables, company)), "3 bills, 1 payments: 4400");
@@ -105,32 +107,80 @@ TEST_F(Payments, ACompanyPaysForAllItsCars)
 
 TEST_F(Payments, ASingleCarPaysUnderItsPlate)
 {
-    savePayment(tables, single, {.amount = 800}, clock.today());
+    ASSERT_TRUE(savePayment(tables, single, {.date = clock.today(), .amount = 800}, clock.today()));
 
-    EXPECT_EQ(lastCharge(), R"(A-11||-------||2026.12.26||800||||會計.欠帳入金.發票\\\\)");
-    EXPECT_EQ(journalRows(),
-              QStringList{R"(|B002|欠帳入金|800||2026.12.26|會記.欠帳入金.車號A-11同公司\\發票\\ \ \)"});
-    EXPECT_EQ(debts(), QStringList({"9|", "-100|100", "9|"}));
+    EXPECT_EQ(lastCharge(), R"(A-11||-------|2026.12.26|2026.12.26||800||||會計.欠帳入金.發票\\\\)");
+    EXPECT_EQ(
+        journalRows(),
+        QStringList{R"(2026.12.26|B002|欠帳入金|800||2026.12.26|會記.欠帳入金.車號A-11同公司\\發票\\ \ \)"});
+    EXPECT_EQ(debts(), QStringList({"5500|5600", "-100|100", "5000|5300"}));
 
-    // So does one whose company code begins with a blank; and a tax of 0 is still booked.
+    // A code that begins with a blank is still a company's; and a tax of 0 is still booked.
     addBill("B-1", " X", "1000");
-    savePayment(tables, {"A-11", " X"}, {.amount = 1, .tax = 0}, clock.today());
-    EXPECT_TRUE(lastCharge().startsWith("A-11||"));
-    EXPECT_EQ(debts(), QStringList({"9|", "899|1099", "9|"}));
+    ASSERT_TRUE(
+        savePayment(tables, {"B-1", " X"}, {.date = clock.today(), .amount = 1, .tax = 0}, clock.today()));
+    EXPECT_TRUE(lastCharge().startsWith("--------| X|"));
+    EXPECT_EQ(shown(accountFigures(tables, {"B-1", " X"})), "1 bills, 1 payments: 999");
     EXPECT_EQ(journalRows().size(), 3);
 }
 
-TEST_F(Payments, ClearingBooksTheMoneyAndRemovesTheAccount)
+TEST_F(Payments, NothingIsBookedWithoutADateOrWithoutMoney)
+{
+    const auto before = fileContents();
+    const std::pair<Payment, PaymentFault> cases[] = {
+        {{.amount = 1000}, PaymentFault::NoDate},
+        {{.date = part.date}, PaymentFault::NothingPaid},
+        {{.date = part.date, .tax = 50}, PaymentFault::NothingPaid},
+        {{.date = part.date, .allowance = 100}, PaymentFault::None},
+        {{.date = part.date, .amount = -200}, PaymentFault::None}};
+    for (const auto &[payment, fault] : cases) {
+        EXPECT_EQ(faultOf(payment), fault) << payment.amount.toString().toStdString();
+        if (fault == PaymentFault::None)
+            continue;
+        EXPECT_FALSE(savePayment(tables, company, payment, clock.today()));
+        EXPECT_FALSE(clearAccount(tables, company, payment, clock.today()));
+    }
+    EXPECT_EQ(fileContents(), before);
+}
+
+TEST_F(Payments, ClearingBooksTheMoneyAndRemovesTheAccountAlone)
 {
     addBill("MARKED", "", "1");
     tables.charges.setMarked(true);
     EXPECT_FALSE(clearAccount(tables, company, part, clock.today()));
-    EXPECT_TRUE(clearAccount(tables, company, {.amount = 5400, .allowance = 100}, clock.today()));
+    EXPECT_TRUE(clearAccount(tables, company, {.date = clock.today(), .amount = 5400, .allowance = 100},
+                             clock.today()));
 
-    EXPECT_EQ(rowsOf(onDisk().charges, {charge::plate}), QStringList{"A-11"});
+    // A row marked elsewhere waits for a pack of its own.
+    EXPECT_EQ(rowsOf(onDisk().charges, {charge::plate}), QStringList({"A-11", "*MARKED"}));
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::text, journal::income}),
               QStringList{"B002|簽帳現入|5400"});
-    EXPECT_EQ(debts(), QStringList({"|100", "9|", "|300"}));
+    EXPECT_EQ(debts(), QStringList({"|100", "700|900", "|300"}));
+}
+
+TEST_F(Payments, EveryChangeToAnAccountBringsTheDebtOfItsOpenOrdersUpToDate)
+{
+    tables.openOrders.goTo(3);
+    tables.openOrders.set(order::settlementMark, "-");
+    tables.openOrders.set(order::payDate, clock.today());
+    ASSERT_EQ(archiveOrder(tables, clock.today()), Archiving::Done);
+    EXPECT_EQ(debts(), QStringList({"5800|5900", "700|900"}));
+
+    tables.charges.goTo(4);
+    tables.charges.set(charge::owed, 500);
+    tables.charges.store();
+    updatePreviousDebts(tables);
+    EXPECT_EQ(debts(), QStringList({"5800|5900", "500|700"}));
+    EXPECT_EQ(tables.openOrders.recordNumber(), 2) << "stays on the order that it was on";
+
+    tables.charges.goTo(3);
+    tables.charges.setMarked(true);
+    rebuildAll(tables);
+    EXPECT_EQ(debts(), QStringList({"5300|5400", "500|700"}));
+
+    removeAccount(tables, single);
+    EXPECT_EQ(debts(), QStringList({"5300|5400", "|200"}));
+    EXPECT_EQ(shown(allAccountFigures(onDisk())), "3 bills, 0 payments: 5300");
 }
 
 TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
@@ -147,7 +197,7 @@ TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
     EXPECT_EQ(order.bytes(order::companyCode), "\xA4\x6A\xA6");
     EXPECT_EQ(order[open_order::previousDebt], 4500);
 
-    savePayment(tables, Account::of(order), part, clock.today());
+    ASSERT_TRUE(savePayment(tables, Account::of(order), part, clock.today()));
     EXPECT_EQ(shown(accountFigures(onDisk(), {"B-2", tatung})), "2 bills, 1 payments: 3400");
     EXPECT_EQ(shown(accountFigures(onDisk(), {"C-1", tahua})), "1 bills, 0 payments: 900");
 }
@@ -157,9 +207,10 @@ TEST_F(Payments, AFailureChangesNothing)
     const auto before = fileContents();
     for (const char *file : {"wkwk.dbf", "carwkwk.dbf", "day_amt.dbf"}) {
         disk.failNextWriteTo(file);
-        EXPECT_THROW(savePayment(tables, company, part, clock.today()), store::Error) << file;
+        EXPECT_THROW((void)savePayment(tables, company, part, clock.today()), store::Error) << file;
         disk.failNextWriteTo(file);
-        EXPECT_THROW((void)clearAccount(tables, company, {.amount = 5500}, clock.today()), store::Error);
+        EXPECT_THROW((void)clearAccount(tables, company, {.date = part.date, .amount = 5500}, clock.today()),
+                     store::Error);
         EXPECT_EQ(fileContents(), before) << file;
     }
     EXPECT_EQ(shown(accountFigures(tables, company)), "3 bills, 0 payments: 5500");
@@ -177,7 +228,8 @@ TEST_F(Payments, AmountsAreReadWholeOrRefused)
         {" 1,000 ", Good, 1000},
         {"+12", Good, 12},
         {"-1,234,567", Good, -1234567},
-        {"100.5", Good, 101},
+        {"100.5", TooFine, 0},
+        {"100.00", Good, 100},
         {"99999999999", Good, 99999999999},
         {"1,00", NotANumber, 0},
         {"1 000", NotANumber, 0},

@@ -136,6 +136,16 @@ TEST_F(Table, CountsMarkedRecordsUntilTheyArePacked)
     EXPECT_THAT(rowsOnDisk(), ElementsAre("C|1||c", "B|3||b"));
 }
 
+TEST_F(Table, RemovesOnlyTheRecordsItIsToldOf)
+{
+    table.setMarked(true);
+    table.store();
+    table.remove(aboveOne);
+    EXPECT_THAT(rowsOnDisk(), ElementsAre("*C|1||c"));
+    table.remove(aboveOne);
+    EXPECT_THAT(rowsOnDisk(), ElementsAre("*C|1||c"));
+}
+
 TEST_F(Table, PacksByAConditionThatLooksAtTheCurrentRecord)
 {
     table.setOrder(byName);
