@@ -3,6 +3,7 @@
 #include "billwidgets/charge_list.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
+#include "forms/message.h"
 #include "forms/table_buttons.h"
 #include "tables/charge.h"
 
@@ -17,11 +18,8 @@ constexpr QSize listSize(1200, 640);
 
 QLayout *listWithTotals(store::Table &charges, ChargeList list, const rules::AccountFigures &figures)
 {
-    auto *grid = new Grid("Grid1", charges,
-                          {.columns = chargeColumns(list),
-                           .isEditable = true,
-                           .hasMarks = true,
-                           .appends = list == ChargeList::Account});
+    auto *grid =
+        new Grid("Grid1", charges, {.columns = chargeColumns(list), .isEditable = true, .hasMarks = true});
     return column({grow(underSources(grid)), group(chargeTotals(list, figures))});
 }
 
@@ -33,8 +31,23 @@ QLayout *hints(const char *onHyphens, const char *onEditing)
 
 } // namespace
 
+ChargeCorrections::ChargeCorrections(QWidget *parent, TableSet &tables, const Options &options)
+    : Dialog(parent, options)
+    , m_tables(tables)
+{
+}
+
+// The row being corrected is stored first; if the debts cannot be brought up to date, the list stays open.
+void ChargeCorrections::done(int result)
+{
+    if (storeOrAbandon(this, m_tables.charges)
+        && attempt(this, [this] { rules::updatePreviousDebts(m_tables); }))
+        Dialog::done(result);
+}
+
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)
-    : Dialog(parent, {.name = "input_bb", .title = "會計檔- ->欠帳清單顯示", .size = listSize})
+    : ChargeCorrections(parent, tables,
+                        {.name = "input_bb", .title = "會計檔- ->欠帳清單顯示", .size = listSize})
     , m_rows(tables.charges, account.rows())
 {
     store::Table &charges = tables.charges;
@@ -54,7 +67,8 @@ AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account
 }
 
 AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
-    : Dialog(parent, {.name = "input_c", .title = "會計檔- ->全部欠帳單記錄", .size = listSize})
+    : ChargeCorrections(parent, tables,
+                        {.name = "input_c", .title = "會計檔- ->全部欠帳單記錄", .size = listSize})
 {
     store::Table &charges = tables.charges;
     setContent(column({

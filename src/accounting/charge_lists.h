@@ -4,11 +4,24 @@
 #include "rules/account.h"
 
 // Where charge bills and payments are corrected by hand. That reaches neither the totals on view nor the
-// cash journal.
+// cash journal; the open orders owe what the accounts hold once the list has closed.
 namespace accounting {
 
-// One customer's rows, by date. Rows can be added.
-class AccountList : public forms::Dialog
+class ChargeCorrections : public forms::Dialog
+{
+    Q_OBJECT
+
+public:
+    void done(int result) override;
+
+protected:
+    ChargeCorrections(QWidget *parent, tables::TableSet &tables, const Options &options);
+
+    tables::TableSet &m_tables;
+};
+
+// One customer's rows, by date.
+class AccountList : public ChargeCorrections
 {
     Q_OBJECT
 
@@ -20,7 +33,7 @@ private:
 };
 
 // Every customer's rows, in one of four orders.
-class AllChargesList : public forms::Dialog
+class AllChargesList : public ChargeCorrections
 {
     Q_OBJECT
 

@@ -89,6 +89,8 @@ Grid::Grid(const QString &name, store::Table &table, Options options)
     m_editor->setFocusProxy(this);
     m_editor->hide();
     connect(m_editor, &MaskedEdit::typedFull, this, &Grid::goOnFromFullCell);
+    // A row added to a list of some rows would be none of them: it would vanish from the list at once.
+    m_options.appends &= !table.isNarrowed();
 }
 
 void Grid::setUpHeaders()

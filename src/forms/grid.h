@@ -24,7 +24,7 @@ public:
         std::vector<GridColumn> columns;
         bool isEditable = false;
         bool hasMarks = false;
-        bool appends = false; // Down on the last row adds a blank one
+        bool appends = false; // Down on the last row adds a blank one, unless the table is narrowed
         std::optional<QFont> font;
         Action onChosen; // Enter or a double click, in a list to choose from
     };

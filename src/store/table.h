@@ -40,7 +40,8 @@ public:
     // The records as a list shows them: selected and in order, a pending new one last. Counted from 0.
 
     const Order &order() const { return m_view.order(); }
-    void setOrder(const Order &order); // and goes to its first record
+    bool isNarrowed() const { return m_view.isNarrowed(); } // by a Selection
+    void setOrder(const Order &order);                      // and goes to its first record
     int size() const;
     Record at(int position) const;
     int position() const; // -1 without a current record

@@ -19,6 +19,7 @@ public:
 
     // Returns the condition that held before; an empty one selects every row.
     Condition exchangeCondition(Condition condition);
+    bool isNarrowed() const { return bool(m_condition); }
 
     const std::vector<int> &numbers() const;
     std::optional<int> positionOf(int number) const;

@@ -39,15 +39,42 @@ TEST_F(ChargeLists, OneAccountIsListedByDateCorrectedAndPacked)
     clerk.clickCell("Grid1", 0, 0);
     clerk.clickCell("Grid1", 2, owedColumn);
     clerk.type("1800");
-    clerk.press(Qt::Key_Down);
-    clerk.clickCell("Grid1", 3, plateColumn);
-    clerk.type("Z-9");
+    // A row added here would belong to no account, and so would leave the list at once.
+    for (int time = 0; time < 3; ++time)
+        clerk.press(Qt::Key_Down);
+    EXPECT_EQ(plates(), QStringList({"A-1", "--------", "A-2"}));
     EXPECT_EQ(clerk.text("txt4"), "2,200");
     clerk.click("cmdcan_1");
     EXPECT_EQ(clerk.window(), "mainform");
-    EXPECT_EQ(charges(), QStringList({"B-1||700", "A-2|1800|", "--------||300", "Z-9||"}));
-    EXPECT_EQ(tables.charges.size(), 4);
+    EXPECT_EQ(charges(), QStringList({"B-1||700", "A-2|1800|", "--------||300"}));
+    EXPECT_EQ(tables.charges.size(), 3);
     EXPECT_EQ(onDisk().journal.count(), 0);
+}
+
+TEST_F(ChargeLists, TheOpenOrdersOweWhatTheCorrectedAccountsHold)
+{
+    for (const char *plate : {"A-1", "B-1"}) {
+        support::addRecord(tables.openOrders, {{order::plate, plate},
+                                               {order::companyCode, plate == QString("A-1") ? "T01" : ""}});
+    }
+    const auto debts = [this] {
+        return support::rowsOf(onDisk().openOrders, {open_order::previousDebt, open_order::totalOwed});
+    };
+    clerk.alt('B');
+    clerk.clickCell("Grid1", 0, owedColumn);
+    clerk.type("1500\n");
+    clerk.alt('X');
+    EXPECT_EQ(debts(), QStringList({"1700|1700", "-700|-700"}));
+
+    clerk.click("cmd_c3");
+    clerk.clickCell("Grid1", 1, 0);
+    clerk.alt('M');
+    EXPECT_EQ(charges(), QStringList({"A-2|1500|", "A-1|500|", "--------||300"}));
+    EXPECT_EQ(debts(), QStringList({"1700|1700", "|"}));
+    clerk.click("cmd_c3");
+    clerk.clickCell("Grid1", 0, 0);
+    clerk.alt('M');
+    EXPECT_EQ(debts(), QStringList({"1200|1200", "|"}));
 }
 
 TEST_F(ChargeLists, TheCaptionOfThePaymentsScrollsWithTheirColumns)

@@ -232,6 +232,26 @@ TEST_F(PaymentEntry, AFailedClearingOrSaveWritesNothingAndCanBeRepeated)
     EXPECT_EQ(onDisk().journal.count(), 1);
 }
 
+TEST_F(PaymentEntry, ClearingAnAccountLeavesTheRowsOfOthersThatWereMarked)
+{
+    addCharge("A-2", "T01", "2026.12.01", "3000");
+    addCharge("B-1", "", "2026.12.02", "1800");
+    support::addRecord(tables.openOrders, {{order::plate, "B-1"}, {open_order::previousDebt, "1800"}});
+    openPanel();
+    clerk.alt('V');
+    clerk.alt('B');
+    clerk.clickCell("Grid1", 0, 0);
+    clerk.alt('X');
+
+    clerk.alt('F');
+    clerk.alt('L');
+    clerk.type("3000\n\n\n\n\n");
+    clerk.answer(texts::clearPaidAccount, Answer::Yes);
+    clerk.acknowledge(texts::accountCleared);
+    EXPECT_EQ(charges(), QStringList{"*B-1|1800|"});
+    EXPECT_EQ(openDebts(), QStringList{"1800|1800"});
+}
+
 TEST_F(PaymentEntry, ASettledAccountMayBeRemovedAndAnEmptyOneIsRefused)
 {
     for (const auto &[plate, code] : {std::pair{"A-2", "T01"}, {"B-1", ""}}) {

@@ -247,6 +247,21 @@ TEST_F(EditableGrid, DownOnTheLastRowAppendsAndKeepsTheNewRowInView)
     EXPECT_EQ(shown().mid(0, 2), QStringList({"", "10"}));
 }
 
+TEST_F(EditableGrid, AGridOverSomeRowsNeverAppends)
+{
+    for (const char *name : {"Bob", "Dan", "Fay"})
+        addRecord(tables.cards, {{card::name, name}});
+    open([this](QWidget *parent) {
+        const store::Selection some(tables.cards,
+                                    [](const store::Record &row) { return row[card::name] != "Fay"; });
+        CardsDialog(parent, tables.cards).exec();
+    });
+    press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(shown(), QStringList({"Bob", "Dan"}));
+    clerk.alt('X');
+    EXPECT_EQ(stored(), QStringList({"Bob", "Dan", "Fay"}));
+}
+
 TEST_F(EditableGrid, DownHeldOnStopsAtTheLastRow)
 {
     show();
