@@ -51,12 +51,17 @@ QLayout *JournalPanel::makeBoxes()
         return inYuan(enabledWhen(box, [this, isTaken] { return m_entry && (*m_entry).*isTaken; }));
     };
 
-    m_date = bind.box("txtA_date", journal::date, {.width = boxWidth});
+    m_date = bind.box("txtA_date", journal::date, {.width = boxWidth, .onLeave = [this] { dateLeft(); }});
     const auto pickCodeOnF2 = [this](Box &box, int key) {
         if (key == 2)
             pickCode(box);
     };
-    Box *code = bind.box("txtPaid_no", journal::code, {.width = 6, .onFunctionKey = pickCodeOnF2});
+    m_code = bind.box("txtPaid_no", journal::code,
+                      {.format = Format::upper(),
+                       .ime = Ime::Off,
+                       .width = 6,
+                       .onLeave = [this] { codeLeft(); },
+                       .onFunctionKey = pickCodeOnF2});
     m_note = bind.box("txtNote", journal::note,
                       {.ime = Ime::On, .hasEditMenu = true, .onLeave = [this] { noteLeft(); }});
     m_balance = new Box(
@@ -65,7 +70,7 @@ QLayout *JournalPanel::makeBoxes()
 
     return fields({{"收支日期", enabledWhen(m_date, writing)},
                    {" F2 摘要代號 ",
-                    row({enabledWhen(code, writing), shownOnly("txtPaiditem", journal::text), stretch()})},
+                    row({enabledWhen(m_code, writing), shownOnly("txtPaiditem", journal::text), stretch()})},
                    {"備註", enabledWhen(m_note, writing)},
                    {"收入", amount("txtIncome", journal::income, &Entry::takesIncome)},
                    {"支出", amount("txtPaid", journal::expense, &Entry::takesExpense)},
@@ -109,6 +114,24 @@ void JournalPanel::pickCode(Box &code)
     sendFocus(m_note);
 }
 
+void JournalPanel::dateLeft()
+{
+    if (m_journal[journal::date].isValid())
+        return;
+    tell(this, texts::noDate);
+    refuseAndFocus(m_date);
+}
+
+// A blank code may wait: the pick list, or the save, asks for it.
+void JournalPanel::codeLeft()
+{
+    const QString code = m_journal[journal::code];
+    if (code.isEmpty() || rules::isJournalCode(m_tables, code))
+        return;
+    tell(this, texts::unknownJournalCode(code));
+    refuseAndFocus(m_code);
+}
+
 void JournalPanel::noteLeft()
 {
     const QString code = m_journal[journal::code];
@@ -126,6 +149,16 @@ void JournalPanel::amountLeft(const store::Number &amount)
 
 void JournalPanel::save()
 {
+    switch (rules::entryFault(m_tables)) {
+    case rules::EntryFault::NoDate:
+        tell(this, texts::noDate);
+        return refuseAndFocus(m_date);
+    case rules::EntryFault::UnknownCode:
+        tell(this, texts::unknownJournalCode(m_journal[journal::code]));
+        return refuseAndFocus(m_code);
+    case rules::EntryFault::None:
+        break;
+    }
     const Action storeEntry = [this] { m_journal.store(); };
     if (!attempt(this, storeEntry, forms::texts::entryNotStored))
         return;

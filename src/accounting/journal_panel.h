@@ -36,6 +36,8 @@ private:
 
     void start();
     void pickCode(forms::Box &code);
+    void dateLeft();
+    void codeLeft();
     void noteLeft();
     void amountLeft(const store::Number &amount);
     void save();
@@ -47,6 +49,7 @@ private:
     const rules::Clock &m_clock;
     std::optional<Entry> m_entry;
     forms::Box *m_date = nullptr;
+    forms::Box *m_code = nullptr;
     forms::Box *m_note = nullptr;
     forms::Box *m_balance = nullptr;
     forms::Button *m_start;

@@ -19,6 +19,13 @@ inline const Message entrySaved{Icon::None, "訊息視窗 ( 存檔成功 )",
                                 "                    存 檔 成 功  !                    "};
 inline const Question abandonEntry{"訊息視窗 ( 放棄編輯 )", "*- - - - -是否放棄編輯 ?- - - - -*"};
 
+inline Message unknownJournalCode(const QString &code)
+{
+    return {Icon::Stop, "訊息視窗 ( 代號錯誤 )",
+            code.trimmed().isEmpty() ? QString("請輸入摘要代號，或按 F2 選擇。")
+                                     : "沒有「" + code + "」這個摘要代號，請按 F2 選擇。"};
+}
+
 inline const Message noBillToPrint{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
                                    "*- - - - -此車沒有簽帳單資料- - - - -*"};
 

@@ -31,6 +31,22 @@ void beginJournalEntry(TableSet &tables, QDate today)
     tables.journal.set(journal::entered, today);
 }
 
+bool isJournalCode(const TableSet &tables, const QString &code)
+{
+    return !code.trimmed().isEmpty()
+           && tables.journalCodes.count(store::equals(journal_code::code, code)) > 0;
+}
+
+EntryFault entryFault(const TableSet &tables)
+{
+    const store::Table &entries = tables.journal;
+    if (!entries[journal::date].isValid())
+        return EntryFault::NoDate;
+    if (!isJournalCode(tables, entries[journal::code]))
+        return EntryFault::UnknownCode;
+    return EntryFault::None;
+}
+
 void bookIncome(TableSet &tables, const Income &income, QDate today)
 {
     store::Table &entries = tables.journal;

@@ -18,6 +18,13 @@ JournalTotals journalTotals(const tables::TableSet &tables);
 // Begins an entry dated today: a pending row, to be filled and then stored or reverted.
 void beginJournalEntry(tables::TableSet &tables, QDate today);
 
+bool isJournalCode(const tables::TableSet &tables, const QString &code);
+
+// Why the entry being added may not be stored: without a date it lies in no period, and under a code that
+// the journal codes lack it enters no statistic.
+enum class EntryFault { None, NoDate, UnknownCode };
+EntryFault entryFault(const tables::TableSet &tables);
+
 // An income that the program books by itself.
 struct Income {
     QDate date;

@@ -139,22 +139,31 @@ TEST_F(AccountingPage, AnEntryLocksTheWindowAndIsBookedFromTheKeyboard)
     EXPECT_FALSE(clerk.isEnabled("cmd_m"));
 }
 
-TEST_F(AccountingPage, AnEntryNeedsACodeAndAnAmountAndLeavesNoTraceWhenAbandoned)
+TEST_F(AccountingPage, AnEntryNeedsADateAKnownCodeAndAnAmountAndLeavesNoTraceWhenAbandoned)
 {
     unlock();
     const auto before = fileContents();
     clerk.alt('A');
+    clerk.fillIn("txtA_date", "\b\n");
+    clerk.acknowledge(texts::noDate);
+    EXPECT_EQ(clerk.focus(), "txtA_date");
+    clerk.type("20261226");
     clerk.fillIn("txtIncome", "300\n");
     EXPECT_EQ(clerk.focus(), "cmdCC");
-    clerk.fillIn("txtPaid_no", "b001\n");
-    EXPECT_TRUE(clerk.isEnabled("txtPaid"));
+    for (const char *code : {"C099", "B02 "}) {
+        clerk.fillIn("txtPaid_no", code);
+        clerk.acknowledge(texts::unknownJournalCode(QString(code).trimmed()));
+        EXPECT_EQ(clerk.focus(), "txtPaid_no");
+    }
+    clerk.type("b001\n");
+    EXPECT_EQ(clerk.text("txtPaid_no"), "B001");
+    EXPECT_FALSE(clerk.isEnabled("txtPaid"));
     clerk.type("0\n");
     EXPECT_FALSE(clerk.isEnabled("cmdCB"));
     clerk.type("\n");
     clerk.answer(texts::abandonEntry, Answer::No);
 
-    clerk.fillIn("txtPaid_no", "B001\n300\n");
-    EXPECT_FALSE(clerk.isEnabled("txtPaid"));
+    clerk.fillIn("txtIncome", "300\n");
     EXPECT_EQ(clerk.focus(), "cmdCB");
     clerk.alt('X');
     clerk.answer(texts::abandonEntry, Answer::Yes);

@@ -56,6 +56,20 @@ TEST_F(Accounting, TheBalanceIncludesMarkedRowsAndThePendingEntryOnce)
     EXPECT_EQ(journalTotals(tables).balance(), 600);
 }
 
+TEST_F(Accounting, AnEntryIsStoredOnlyWithADateAndACodeOfTheList)
+{
+    beginJournalEntry(tables, clock.today());
+    const std::tuple<const char *, QDate, EntryFault> cases[] = {
+        {"B002", clock.today(), EntryFault::None},        {"A024", {}, EntryFault::NoDate},
+        {"b002", clock.today(), EntryFault::UnknownCode}, {"B013", clock.today(), EntryFault::UnknownCode},
+        {"B00", clock.today(), EntryFault::UnknownCode},  {"", clock.today(), EntryFault::UnknownCode}};
+    for (const auto &[code, date, fault] : cases) {
+        tables.journal.set(journal::code, code);
+        tables.journal.set(journal::date, date);
+        EXPECT_EQ(entryFault(tables), fault) << code;
+    }
+}
+
 TEST_F(Accounting, JournalStatisticsSumEachCodeOnItsOwnSide)
 {
     addEntry("2026.02.28", "B001", "1", "");
