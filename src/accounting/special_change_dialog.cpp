@@ -5,6 +5,7 @@
 #include "reports/reports.h"
 #include "rules/settlement.h"
 #include "rules/totals.h"
+#include "tables/order.h"
 
 using namespace forms;
 
@@ -81,7 +82,13 @@ void SpecialChangeDialog::receivedLeft()
 
 void SpecialChangeDialog::save()
 {
-    rules::saveArchivedOrder(m_tables);
+    if (const auto date = rules::blankedDate(m_orders)) {
+        tell(this, texts::noDate);
+        const bool isPayDate = date->name == tables::order::payDate.name;
+        return refuseAndFocus(isPayDate ? m_payDate : findChild<Box *>("txtDatee"));
+    }
+    if (!rules::saveArchivedOrder(m_tables))
+        return;
     tell(this, texts::changeSaved);
     endEdit();
 }

@@ -76,14 +76,27 @@ void saveOpenOrder(TableSet &tables)
     tables.openOrders.store();
 }
 
-void saveArchivedOrder(TableSet &tables)
+bool saveArchivedOrder(TableSet &tables)
 {
     store::Table &orders = tables.archivedOrders;
     if (!orders.hasCurrent())
-        return;
+        return true;
+    if (blankedDate(orders))
+        return false;
     recompute(orders);
     orders.set(archived_order::discountAmount, discountOf(orders.current()));
     orders.store();
+    return true;
+}
+
+std::optional<store::Date> blankedDate(const store::Table &orders)
+{
+    const store::Record stored = orders.record(orders.recordNumber());
+    for (const store::Date &date : {order::checkedIn, order::payDate}) {
+        if (stored[date].isValid() && !orders[date].isValid())
+            return date;
+    }
+    return std::nullopt;
 }
 
 Decimal discountOf(const store::Record &order)

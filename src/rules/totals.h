@@ -2,6 +2,8 @@
 
 #include "tables/table_set.h"
 
+#include <optional>
+
 // The computed amounts of a repair order. Nothing is rounded on the way: each result is rounded once, by
 // the field that takes it.
 //
@@ -17,7 +19,12 @@ void recomputeArchivedOrder(tables::TableSet &tables);
 // Recompute and store; an archived order also gets its discount amount anew, while its charge bill and
 // journal line stay as they are. On store::Error the changes are still pending.
 void saveOpenOrder(tables::TableSet &tables);
-void saveArchivedOrder(tables::TableSet &tables);
+// Unless blankedDate() names a date, when it stores nothing and returns false.
+[[nodiscard]] bool saveArchivedOrder(tables::TableSet &tables);
+
+// The check-in or pay date, if the changes of the current archived order would blank it: without its dates
+// an order drops out of every period. One that was blank before may stay so.
+std::optional<store::Date> blankedDate(const store::Table &orders);
 
 // What the discount percent takes off the order's total. It takes up the rounding of the total and of the
 // owed amount, so that the order's figures add up.

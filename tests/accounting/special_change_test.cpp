@@ -110,6 +110,23 @@ TEST_F(SpecialChange, SavingRecomputesTheOrderAndWritesNoOtherTable)
     EXPECT_EQ(before, after);
 }
 
+TEST_F(SpecialChange, AnOrderKeepsItsCheckInDateButMayStayWithoutAPayDate)
+{
+    lookUp();
+    const auto before = fileContents();
+    clerk.alt('A');
+    clerk.fillIn("txtDatee", "\b");
+    clerk.alt('S');
+    clerk.acknowledge(texts::noDate);
+    EXPECT_EQ(clerk.focus(), "txtDatee");
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.type("20261202");
+    clerk.alt('S');
+    clerk.acknowledge(texts::changeSaved);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::checkedIn, order::payDate}).first(), "2026.12.02|");
+}
+
 TEST_F(SpecialChange, CancellingTakesBackWhatWasRecomputed)
 {
     lookUp();

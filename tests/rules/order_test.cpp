@@ -94,7 +94,7 @@ TEST_F(Order, TheLargestOrderCanBeSaved)
 TEST_F(Order, RecomputingStoresNothingAndAFailedSaveKeepsTheChanges)
 {
     rules::saveOpenOrder(tables);
-    rules::saveArchivedOrder(tables);
+    EXPECT_TRUE(rules::saveArchivedOrder(tables));
     rules::updateTaxMarker(tables.openOrders);
     EXPECT_FALSE(tables.openOrders.hasCurrent());
 
@@ -121,10 +121,31 @@ TEST_F(Order, SavingAnArchivedOrderAlsoRenewsItsDiscountAmount)
     EXPECT_EQ(orders[archived_order::discountAmount], 75);
 
     orders.set(order::line(13).quantity, 2);
-    rules::saveArchivedOrder(tables);
+    EXPECT_TRUE(rules::saveArchivedOrder(tables));
     EXPECT_EQ(rowsOf(onDisk().archivedOrders,
                      {order::line(13).subtotal, order::total, order::owed, archived_order::discountAmount}),
               QStringList{"2000|2000|900|300"});
+}
+
+TEST_F(Order, AnArchivedOrderKeepsTheDatesThatItHas)
+{
+    store::Table &orders = tables.archivedOrders;
+    addRecord(orders, {{order::checkedIn, "2026.12.01"}, {order::payDate, "2026.12.02"}});
+    addRecord(orders, {{order::checkedIn, "2026.12.03"}});
+    const auto before = fileContents();
+    for (const store::Date &date : {order::checkedIn, order::payDate}) {
+        orders.goTo(1);
+        orders.set(date, QDate());
+        EXPECT_EQ(rules::blankedDate(orders)->name, date.name);
+        EXPECT_FALSE(rules::saveArchivedOrder(tables));
+        EXPECT_EQ(fileContents(), before);
+        orders.revert();
+    }
+    orders.goTo(2);
+    orders.set(order::remarks, "無買單日期");
+    EXPECT_FALSE(rules::blankedDate(orders));
+    EXPECT_TRUE(rules::saveArchivedOrder(tables));
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::payDate, order::remarks}).last(), "|無買單日期");
 }
 
 TEST_F(Order, TheDiscountAmountTakesUpTheRoundingSoThatTheFiguresAddUp)
@@ -142,7 +163,7 @@ TEST_F(Order, TheDiscountAmountTakesUpTheRoundingSoThatTheFiguresAddUp)
         rules::saveOpenOrder(tables);
         ASSERT_EQ(rules::archiveOrder(tables, clock.today()), rules::Archiving::Done);
         addRecord(tables.archivedOrders, cells);
-        rules::saveArchivedOrder(tables);
+        EXPECT_TRUE(rules::saveArchivedOrder(tables));
         const QStringList rows = rowsOf(onDisk().archivedOrders,
                                         {total, received, owed, allowance, archived_order::discountAmount});
         EXPECT_EQ(rows.last(2), QStringList({figures, figures}));
