@@ -1,5 +1,6 @@
 #include "accounting/journal_grid.h"
 
+#include "forms/form.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/table_buttons.h"
@@ -46,7 +47,6 @@ JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
 void JournalGrid::activated()
 {
     showNewest(journal::byDate);
-    m_totals = rules::journalTotals(m_tables);
 }
 
 QLayout *JournalGrid::makeTotals()
@@ -54,6 +54,8 @@ QLayout *JournalGrid::makeTotals()
     const auto total = [this](const char *text, const char *name, std::function<Value()> value) {
         return row({closing(label(text)), figure(name, Format::amount("99,999,999"), std::move(value))});
     };
+    // Once for every refresh, before the boxes ask, so that they follow each row that the grid stores.
+    onRefresh(this, [this] { m_totals = rules::storedJournalTotals(m_tables); });
     return row({stretch(), total("總收入", "txtAsum", [this] { return m_totals.income; }),
                 total("總支出", "txtBsum", [this] { return m_totals.expense; }),
                 total("結餘", "txtCsum", [this] { return m_totals.balance(); })},

@@ -19,7 +19,7 @@ private:
     void showNewest(const store::Order &order);
 
     tables::TableSet &m_tables;
-    rules::JournalTotals m_totals; // as on opening: corrections in the grid do not reach them
+    rules::JournalTotals m_totals; // of the rows as they are stored, as of the last refresh
 };
 
 } // namespace accounting

@@ -6,21 +6,34 @@ using namespace tables;
 
 namespace rules {
 
+namespace {
+
+void add(JournalTotals &totals, const store::Record &entry)
+{
+    totals.income += entry[journal::income];
+    totals.expense += entry[journal::expense];
+}
+
+} // namespace
+
 JournalTotals journalTotals(const TableSet &tables)
 {
     const store::Table &entries = tables.journal;
     JournalTotals totals;
-    const auto add = [&totals](const store::Record &entry) {
-        totals.income += entry[journal::income];
-        totals.expense += entry[journal::expense];
-    };
     const int pending = entries.isPending() ? entries.recordNumber() : 0;
     entries.forEach([&](const store::Record &entry) {
         if (entry.recordNumber() != pending)
-            add(entry);
+            add(totals, entry);
     });
     if (pending != 0)
-        add(entries.current());
+        add(totals, entries.current());
+    return totals;
+}
+
+JournalTotals storedJournalTotals(const TableSet &tables)
+{
+    JournalTotals totals;
+    tables.journal.forEach([&](const store::Record &entry) { add(totals, entry); });
     return totals;
 }
 

@@ -14,6 +14,8 @@ struct JournalTotals {
 
 // Over the whole journal, with the entry that is being added or changed as it stands. Moves nothing.
 JournalTotals journalTotals(const tables::TableSet &tables);
+// Over the whole journal as it is stored.
+JournalTotals storedJournalTotals(const tables::TableSet &tables);
 
 // Begins an entry dated today: a pending row, to be filled and then stored or reverted.
 void beginJournalEntry(tables::TableSet &tables, QDate today);

@@ -59,15 +59,24 @@ TEST_F(JournalScreens, TheGridOpensOnTheLatestEntryAndSortsThreeWays)
     EXPECT_EQ(selected(), "acdeb");
 }
 
-TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileButNotTheTotalsOnShow)
+TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileAndTheTotalsFollowWhatIsStored)
 {
     clerk.click("cmd_c1");
     clerk.clickCell("Grid1", 0, 2);
     clerk.type("20200101\n"); // the day of entry cannot be changed
     clerk.clickCell("Grid1", 0, 6);
     clerk.type("350\n");
+    EXPECT_EQ(clerk.text("txtBsum"), "9,500") << "not stored yet";
     clerk.clickCell("Grid1", 2, 0);
-    EXPECT_EQ(clerk.text("txtBsum"), "9,500");
+    EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|9,550|-4,440");
+    clerk.clickCell("Grid1", 4, 6);
+    clerk.type("999\n");
+    clerk.click("cmdbb");
+    EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|10,549|-5,439");
+    clerk.clickCell("Grid1", 4, 6);
+    clerk.type("0\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.text("txtBsum"), "9,550");
     clerk.alt('X');
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::entered, journal::expense}).mid(2, 2),
               QStringList({"2026.12.02|350", "*2026.12.03|8000"}));
