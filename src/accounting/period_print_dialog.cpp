@@ -12,7 +12,7 @@ using tables::TableSet;
 
 namespace accounting {
 
-const PeriodPrintDialog::Variant PeriodPrintDialog::journal{
+const PeriodPrintDialog::Listing PeriodPrintDialog::journal{
     .name = "amt_p",
     .title = "會計檔-- 流水帳 列印",
     .banner = " >  >  流水帳 列印  < <",
@@ -22,7 +22,7 @@ const PeriodPrintDialog::Variant PeriodPrintDialog::journal{
     .date = tables::journal::date,
     .report = reports::journalList};
 
-const PeriodPrintDialog::Variant PeriodPrintDialog::charges{
+const PeriodPrintDialog::Listing PeriodPrintDialog::charges{
     .name = "input_cb",
     .title = "會計檔-- 全部欠帳清單 列印",
     .banner = " 全部欠帳清單 列印",
@@ -34,10 +34,10 @@ const PeriodPrintDialog::Variant PeriodPrintDialog::charges{
     .order = tables::charge::byCompanyAndPlate,
     .report = reports::chargeList};
 
-PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate today, const Variant &variant)
-    : Dialog(parent, {.name = variant.name, .title = variant.title})
+PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate today, const Listing &listing)
+    : Dialog(parent, {.name = listing.name, .title = listing.title})
     , m_tables(tables)
-    , m_variant(variant)
+    , m_listing(listing)
     , m_period(new PeriodBoxes({.nameStem = "txt_ap",
                                 .prompt = "請輸入日期區間 自",
                                 .hint = "(內定一個月)",
@@ -47,9 +47,9 @@ PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate to
 {
     auto *preview = new Button("Cmd_p", "\\<P 預覽&列印", [this] { print(); },
                                {.enabled = [this] { return m_mayPrint; }, .role = Button::Role::Confirm});
-    setContent(column({banner(variant.banner),
-                       group(column({m_period, row({variant.countCaption, m_count, "筆", stretch()})}, 8)),
-                       variant.footnote ? note(variant.footnote) : Item(),
+    setContent(column({banner(listing.banner),
+                       group(column({m_period, row({listing.countCaption, m_count, "筆", stretch()})}, 8)),
+                       listing.footnote ? note(listing.footnote) : Item(),
                        row({stretch(), preview, closeButton("cmdntend", "\\<X 結束")})},
                       8));
 }
@@ -57,20 +57,20 @@ PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate to
 void PeriodPrintDialog::takePeriod()
 {
     m_mayPrint = false;
-    m_taken = m_period->period();
-    store::Table &table = m_variant.table(m_tables);
-    if (m_variant.order)
-        table.setOrder(*m_variant.order);
-    m_selection.emplace(table, m_taken.on(m_variant.date));
+    m_printedPeriod = m_period->period();
+    store::Table &table = m_listing.table(m_tables);
+    if (m_listing.order)
+        table.setOrder(*m_listing.order);
+    m_selection.emplace(table, m_printedPeriod.on(m_listing.date));
     m_count->setValue(store::Decimal(table.size()));
     m_mayPrint = table.hasCurrent();
     if (!m_mayPrint)
-        tell(this, m_variant.noRows);
+        tell(this, m_listing.noRows);
 }
 
 void PeriodPrintDialog::print()
 {
-    reports::preview(this, m_variant.report(m_tables, m_taken.first, m_taken.last));
+    reports::preview(this, m_listing.report(m_tables, m_printedPeriod.first, m_printedPeriod.last));
 }
 
 } // namespace accounting

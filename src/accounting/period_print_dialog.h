@@ -14,7 +14,8 @@ class PeriodPrintDialog : public forms::Dialog
     Q_OBJECT
 
 public:
-    struct Variant {
+    // What one of the two prints lists: which rows of which table, in which report.
+    struct Listing {
         const char *name;
         const char *title;
         const char *banner;
@@ -26,10 +27,10 @@ public:
         std::optional<store::Order> order; // without one, the table's present order
         reports::Report (*report)(const tables::TableSet &, QDate first, QDate last);
     };
-    static const Variant journal;
-    static const Variant charges;
+    static const Listing journal;
+    static const Listing charges;
 
-    PeriodPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant);
+    PeriodPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Listing &listing);
 
 private:
     void activated() override { m_mayPrint = false; }
@@ -37,10 +38,10 @@ private:
     void print();
 
     tables::TableSet &m_tables;
-    const Variant m_variant;
+    const Listing m_listing;
     PeriodBoxes *m_period;
     forms::Box *m_count;
-    rules::Period m_taken; // the boxes may have changed since
+    rules::Period m_printedPeriod; // as last taken: the boxes may have changed since
     std::optional<store::Selection> m_selection;
     bool m_mayPrint = false;
 };
