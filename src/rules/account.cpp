@@ -2,6 +2,9 @@
 
 #include "tables/charge.h"
 
+#include <map>
+#include <optional>
+
 using namespace tables;
 
 namespace rules {
@@ -58,21 +61,40 @@ void updatePreviousDebts(TableSet &tables)
     store::Table &orders = tables.openOrders;
     struct Debt {
         int order;
-        store::Condition rows;
         store::Decimal receivable;
+        int lastRow = 0; // so that a row of both its plate and its company counts once
     };
     std::vector<Debt> debts;
+    // The rows of Account::rows(), found by their stored plate and company code in one pass over the
+    // charges rather than in one for each order.
+    using Index = std::map<std::string, std::vector<size_t>, std::less<>>;
+    Index byPlate;
+    Index byCompany;
     orders.forEach([&](const store::Record &order) {
-        debts.push_back({order.recordNumber(), Account::of(order).rows(), {}});
+        const Account account = Account::of(order);
+        if (!account.plate.trimmed().isEmpty())
+            byPlate[std::string(order.trimmedBytes(order::plate))].push_back(debts.size());
+        if (account.isCompany())
+            byCompany[std::string(order.trimmedBytes(order::companyCode))].push_back(debts.size());
+        debts.push_back({.order = order.recordNumber()});
     });
-    // One pass over the charges for all the orders.
     tables.charges.forEach([&](const store::Record &row) {
-        const store::Decimal owed =
-            row[charge::owed] - (row[charge::payment] + row[charge::paymentAllowance]);
-        for (Debt &debt : debts) {
-            if (debt.rows(row))
-                debt.receivable += owed;
-        }
+        std::optional<store::Decimal> owed;
+        const auto addTo = [&](const Index &index, std::string_view key) {
+            const auto match = index.find(key);
+            if (match == index.end())
+                return;
+            for (const size_t at : match->second) {
+                Debt &debt = debts[at];
+                if (std::exchange(debt.lastRow, row.recordNumber()) == row.recordNumber())
+                    continue;
+                if (!owed)
+                    owed = row[charge::owed] - (row[charge::payment] + row[charge::paymentAllowance]);
+                debt.receivable += *owed;
+            }
+        };
+        addTo(byPlate, row.trimmedBytes(charge::plate));
+        addTo(byCompany, row.trimmedBytes(charge::companyCode));
     });
 
     store::Transaction transaction(tables.database);

@@ -181,6 +181,20 @@ TEST_F(Payments, EveryChangeToAnAccountBringsTheDebtOfItsOpenOrdersUpToDate)
     removeAccount(tables, single);
     EXPECT_EQ(debts(), QStringList({"5300|5400", "|200"}));
     EXPECT_EQ(shown(allAccountFigures(onDisk())), "3 bills, 0 payments: 5300");
+
+    // Whatever the mix of plates and codes, each owes exactly what its account holds.
+    addBill("A-11", "T01", "40");
+    addBill("--------", "T02", "7");
+    addRecord(tables.charges,
+              {{charge::plate, "A-1"}, {charge::companyCode, "T01"}, {charge::payment, "300"}});
+    addOrder("A-1", "", "0");
+    addOrder("", "T01", "0");
+    addOrder("", "", "0");
+    updatePreviousDebts(tables);
+    EXPECT_EQ(debts(), QStringList({"5040|5140", "40|240", "2700|2700", "5040|5040", "|"}));
+    tables.openOrders.forEach([&](const store::Record &order) {
+        EXPECT_EQ(order[open_order::previousDebt], accountFigures(tables, Account::of(order)).receivable());
+    });
 }
 
 TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
