@@ -75,6 +75,24 @@ TEST_F(ShopFloorPage, ACarGoesFromCheckInToTheArchiveByKeysAlone)
     EXPECT_TRUE(clerk.isShown("LBL_185"));
 }
 
+TEST_F(ShopFloorPage, ArchivingACompanysCarOnAccountRaisesThePreviousDebtOfItsOtherCar)
+{
+    addOrder("A-2", {{order::companyCode, "K01"}, {open_order::previousDebt, "1000"}, {order::owed, "500"}});
+    addRecord(tables.charges, {{charge::plate, "A-2"}, {charge::companyCode, "K01"}, {charge::owed, "1000"}});
+    addOrder("A-1", {{order::companyCode, "K01"},
+                     {order::settlementMark, "-"},
+                     {order::payDate, "2026.12.26"},
+                     {order::total, "6000"},
+                     {order::owed, "6000"}});
+    start(1);
+    EXPECT_EQ(clerk.text("txtNum"), "A-1");
+    clerk.alt('K');
+    clerk.acknowledge(texts::archived);
+    EXPECT_EQ(shown({"txtNum", "txtTsm", "txtNtx_2"}), "A-2|7,000|7,500");
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::plate, open_order::previousDebt, open_order::totalOwed}),
+              QStringList{"A-2|7000|7500"});
+}
+
 TEST_F(ShopFloorPage, CheckInRefusesAnUnknownPlateAndShowsACarThatIsAlreadyThere)
 {
     addRecord(tables.vehicles, {{vehicle::plate, "AB-1"}});
