@@ -91,6 +91,15 @@ TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileAndTheTotalsFollowWhatIsSt
     EXPECT_EQ(selected(), "cbe");
 }
 
+TEST_F(JournalScreens, ACodeIsCorrectedInCapitals)
+{
+    clerk.click("cmd_c1");
+    clerk.clickCell("Grid1", 0, 3);
+    clerk.type("b001\n");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::note}).at(2), "B001|c");
+}
+
 TEST_F(JournalScreens, TheStatisticsSumEachCodeOverThirtyOneDays)
 {
     clerk.click("cmd_c10");
