@@ -17,7 +17,7 @@ std::vector<GridColumn> columns()
     const Format amount = Format::number("9,999,999");
     return {{"收支日期w", journal::date},
             {.header = "登入日期", .field = journal::entered, .isReadOnly = true},
-            latin({"代號w", journal::code, Format::upper()}),
+            latin({"代號w", journal::code, Format::key()}),
             {"摘要w", journal::text},
             {"收入w", journal::income, amount},
             {"支出w", journal::expense, amount},

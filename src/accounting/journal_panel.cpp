@@ -57,7 +57,7 @@ QLayout *JournalPanel::makeBoxes()
             pickCode(box);
     };
     m_code = bind.box("txtPaid_no", journal::code,
-                      {.format = Format::upper(),
+                      {.format = Format::key(),
                        .ime = Ime::Off,
                        .width = 6,
                        .onLeave = [this] { codeLeft(); },
