@@ -1,4 +1,5 @@
 #include "accounting/accounting_test.h"
+#include "accounting/texts.h"
 
 namespace {
 
@@ -18,6 +19,26 @@ TEST_F(Launchers, EachOpensItsScreenOnEmptyBooks)
         clerk.expectNothingClipped();
         clerk.alt('X');
         ASSERT_EQ(clerk.window(), "mainform");
+    }
+}
+
+TEST_F(Launchers, EveryScreenOfAPeriodRefusesADayLeftBlank)
+{
+    startUnlocked();
+    const std::vector<std::pair<QString, QString>> screens{
+        {"cmd_c7", "txt_nt"},  {"cmd_c8", "txt_nt"},  {"cmd_c10", "txt_nt"}, {"cmd_c2", "txt_nt"},
+        {"cmd_c16", "txt_ap"}, {"cmd_c11", "txt_ap"}, {"cmd_c6", "txt_ap"},  {"cmd_c13", "txt_ap"}};
+    for (const auto &[launcher, stem] : screens) {
+        for (const char *end : {"1", "2"}) {
+            clerk.click(launcher);
+            clerk.fillIn(stem + end, "\b\n");
+            clerk.acknowledge(accounting::texts::noDate);
+            EXPECT_EQ(clerk.focus(), stem + end) << launcher.toStdString();
+            // The way out leaves the box too, and is told the same; then it closes the screen all the same.
+            clerk.alt('X');
+            clerk.acknowledge(accounting::texts::noDate);
+            ASSERT_EQ(clerk.window(), "mainform") << launcher.toStdString();
+        }
     }
 }
 

@@ -158,6 +158,36 @@ TEST_F(Payments, ClearingBooksTheMoneyAndRemovesTheAccountAlone)
     EXPECT_EQ(debts(), QStringList({"|100", "700|900", "|300"}));
 }
 
+TEST_F(Payments, AnOverpaymentIsQuestionedAndAnAmountCalledAMistakeStandsUntilItChanges)
+{
+    PaymentEntry entry(company, accountFigures(tables, company));
+    const std::tuple<Payment, bool, qint64> cases[] = {{{.amount = 5000}, false, 500},
+                                                       {{.amount = 5500}, false, 0},
+                                                       {{.amount = 5000, .allowance = 600}, true, -100},
+                                                       {{.amount = -100}, false, 5600}};
+    EXPECT_FALSE(entry.wasOverpaid());
+    for (const auto &[payment, isOverpaid, remaining] : cases) {
+        EXPECT_EQ(entry.amountLeft(payment), isOverpaid) << remaining;
+        EXPECT_EQ(entry.remainingDebt(), remaining);
+    }
+    EXPECT_TRUE(entry.wasOverpaid());
+
+    const Payment tooMuch{.amount = 40000};
+    ASSERT_TRUE(entry.amountLeft(tooMuch));
+    entry.answerMistake(tooMuch, true);
+    EXPECT_TRUE(entry.isCalledMistake({.date = part.date, .amount = 40000, .method = "現金"}));
+    EXPECT_FALSE(entry.isCalledMistake({.amount = 4000}));
+    EXPECT_FALSE(entry.isCalledMistake({.amount = 40000, .allowance = 1}));
+    entry.answerMistake(tooMuch, false);
+    EXPECT_FALSE(entry.isCalledMistake(tooMuch));
+
+    // Overpaid before anything is typed: a company's account says so at once, a single car's does not.
+    addRecord(tables.charges, {{charge::companyCode, "T01"}, {charge::payment, "9000"}});
+    addRecord(tables.charges, {{charge::plate, "A-11"}, {charge::payment, "900"}});
+    EXPECT_TRUE(PaymentEntry(company, accountFigures(tables, company)).wasOverpaid());
+    EXPECT_FALSE(PaymentEntry(single, accountFigures(tables, single)).wasOverpaid());
+}
+
 TEST_F(Payments, EveryChangeToAnAccountBringsTheDebtOfItsOpenOrdersUpToDate)
 {
     tables.openOrders.goTo(3);
