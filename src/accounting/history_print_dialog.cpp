@@ -30,27 +30,34 @@ HistoryPrintDialog::HistoryPrintDialog(QWidget *parent, tables::TableSet &tables
     const auto print = [this, amounts = variant.amounts] {
         reports::preview(this, reports::vehicleHistory(m_tables, m_found, amounts));
     };
-    setContent(column(
-        {banner(variant.banner),
-         group(column({row({"請輸入車號", m_plate, gap(12), m_period}),
-                       row({"符合條件維修單", m_count, "筆", stretch()})},
-                      8)),
-         row({stretch(),
-              new Button("cmd_p", "預覽 & 列印", print,
-                         {.enabled = [this] { return !m_found.empty(); }, .role = Button::Role::Confirm}),
-              closeButton("cmdntend", "\\<X 結束")})},
-        8));
+    setContent(column({banner(variant.banner),
+                       group(column({row({"請輸入車號", m_plate, gap(12), m_period}),
+                                     row({"符合條件維修單", m_count, "筆", stretch()})},
+                                    8)),
+                       row({stretch(),
+                            new Button("cmd_p", "預覽 & 列印", print,
+                                       {.enabled = [this] { return !m_found.empty(); },
+                                        .role = Button::Role::Confirm,
+                                        .whyDisabled =
+                                            [this] {
+                                                if (!m_hasSearched)
+                                                    tell(this, texts::noHistoryTaken);
+                                            }}),
+                            closeButton("cmdntend", "\\<X 結束")})},
+                      8));
 }
 
 void HistoryPrintDialog::activated()
 {
     m_found.clear();
+    m_hasSearched = false;
     m_tables.archivedOrders.setOrder(store::storedOrder);
 }
 
 void HistoryPrintDialog::search()
 {
     m_found.clear();
+    m_hasSearched = true;
     const auto found = rules::extractHistory(m_tables, m_plate->textValue(), m_period->period());
     if (!found)
         return tell(this, texts::noHistory);

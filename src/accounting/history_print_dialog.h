@@ -30,7 +30,8 @@ private:
     forms::Box *m_plate;
     PeriodBoxes *m_period;
     forms::Box *m_count;
-    std::vector<int> m_found; // what the print button prints: record numbers of archived orders
+    std::vector<int> m_found;   // what the print button prints: record numbers of archived orders
+    bool m_hasSearched = false; // since the last activation: finding nothing has been told of already
 };
 
 } // namespace accounting

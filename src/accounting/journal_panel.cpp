@@ -24,9 +24,14 @@ JournalPanel::JournalPanel(TableSet &tables, const rules::Clock &clock, const Pr
     , m_journal(tables.journal)
     , m_clock(clock)
     , m_start(new Button("cmdCA", "\\<A 新增流水帳", [this] { start(); }, {mayStart}))
-    , m_save(new Button(
-          "cmdCB", "\\<S 存檔 ", [this] { save(); },
-          {.enabled = [this] { return m_entry && m_entry->maySave; }, .role = Button::Role::Confirm}))
+    , m_save(new Button("cmdCB", "\\<S 存檔 ", [this] { save(); },
+                        {.enabled = [this] { return m_entry && m_entry->maySave; },
+                         .role = Button::Role::Confirm,
+                         .whyDisabled =
+                             [this] {
+                                 if (isWriting())
+                                     tell(this, texts::entryIncomplete);
+                             }}))
     , m_abandon(new Button("cmdCC", "\\<X 放棄", [this] { abandon(); },
                            {.enabled = [this] { return isWriting(); }, .role = Button::Role::Cancel}))
 {

@@ -46,7 +46,13 @@ PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate to
     , m_count(figure("txt_aa", Format::amount("999,999")))
 {
     auto *preview = new Button("Cmd_p", "\\<P 預覽&列印", [this] { print(); },
-                               {.enabled = [this] { return m_mayPrint; }, .role = Button::Role::Confirm});
+                               {.enabled = [this] { return m_mayPrint; },
+                                .role = Button::Role::Confirm,
+                                .whyDisabled =
+                                    [this] {
+                                        if (!m_isTaken)
+                                            tell(this, texts::noPeriodTaken);
+                                    }});
     setContent(column({banner(listing.banner),
                        group(column({m_period, row({listing.countCaption, m_count, "筆", stretch()})}, 8)),
                        listing.footnote ? note(listing.footnote) : Item(),
@@ -57,6 +63,7 @@ PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate to
 void PeriodPrintDialog::takePeriod()
 {
     m_mayPrint = false;
+    m_isTaken = true;
     m_printedPeriod = m_period->period();
     store::Table &table = m_listing.table(m_tables);
     if (m_listing.order)

@@ -33,7 +33,7 @@ public:
     PeriodPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Listing &listing);
 
 private:
-    void activated() override { m_mayPrint = false; }
+    void activated() override { m_mayPrint = m_isTaken = false; }
     void takePeriod();
     void print();
 
@@ -44,6 +44,7 @@ private:
     rules::Period m_printedPeriod; // as last taken: the boxes may have changed since
     std::optional<store::Selection> m_selection;
     bool m_mayPrint = false;
+    bool m_isTaken = false; // since the last activation: an empty period has been told of already
 };
 
 } // namespace accounting

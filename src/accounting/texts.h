@@ -19,6 +19,9 @@ inline const Message entrySaved{Icon::None, "訊息視窗 ( 存檔成功 )",
                                 "                    存 檔 成 功  !                    "};
 inline const Question abandonEntry{"訊息視窗 ( 放棄編輯 )", "*- - - - -是否放棄編輯 ?- - - - -*"};
 
+inline const Message entryIncomplete{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
+                                     "請輸入摘要代號與收入或支出金額，才能存檔。"};
+
 inline Message unknownJournalCode(const QString &code)
 {
     return {Icon::Stop, "訊息視窗 ( 代號錯誤 )",
@@ -90,11 +93,16 @@ inline const Message noDate{Icon::Stop, "訊息視窗 ( 日期錯誤 )", "日期
 inline const Message purged{Icon::Information, "訊息視窗 ( 刪除,移除Pack完成 )",
                             " *- - - - - 刪除,移除(Pack)完成  - - - - *  "};
 
+inline const Message noPeriodTaken{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
+                                   "請在日期「至」的欄位按 Enter 選定區間，有資料才能預覽列印。"};
+
 inline const Message noEntriesInPeriod{Icon::Stop, "訊息視窗-( 沒有收支資料 )",
                                        "*- - - - -此日期區間沒有收支資料- - - - -*"};
 inline const Message noChargesInPeriod{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
                                        "*- - - - -此日期區間沒有簽帳單資料- - - - -*"};
 
+inline const Message noHistoryTaken{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
+                                    "請輸入車號，在日期「至」的欄位按 Enter 找到維修單，才能預覽列印。"};
 inline const Message noHistory{Icon::None, "訊息視窗 ( 無 此 車 號 的 維 修 記 錄 )",
                                "             無 此 車 號 的 維 修 記 錄              "};
 inline const Message noHistoryInPeriod{Icon::None, "訊息視窗 ( 找 不 到 記 錄  )",

@@ -118,10 +118,14 @@ TEST_F(ArchiveScreens, EachHistoryPrintPreviewsOneYearOfTheWholePlate)
 TEST_F(ArchiveScreens, AHistorySearchThatFindsNothingStopsThePrint)
 {
     clerk.click("cmd_c6");
+    clerk.click("cmd_p");
+    clerk.acknowledge(texts::noHistoryTaken);
     clerk.type("AB-12\n\n\n");
     clerk.fillIn("txt_apnum", "AB\n\n\n");
     clerk.acknowledge(texts::noHistory);
     EXPECT_FALSE(clerk.isEnabled("cmd_p"));
+    clerk.click("cmd_p");
+    EXPECT_EQ(clerk.window(), "inp_ap") << "finding nothing has been told of";
     EXPECT_EQ(clerk.text("txt_aa"), "1");
     EXPECT_EQ(extracted(), "c");
 

@@ -159,6 +159,8 @@ TEST_F(JournalScreens, ThePrintListsThePeriodLastTakenInTheJournalsOrder)
     clerk.click("cmd_c16");
     clerk.expectNothingClipped();
     EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+    clerk.alt('P');
+    clerk.acknowledge(texts::noPeriodTaken);
     clerk.type("\n\n");
     EXPECT_EQ(clerk.text("txt_aa"), "3");
 
@@ -174,6 +176,8 @@ TEST_F(JournalScreens, ThePrintListsThePeriodLastTakenInTheJournalsOrder)
     clerk.acknowledge(texts::noEntriesInPeriod);
     EXPECT_EQ(clerk.text("txt_aa"), "");
     EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+    clerk.alt('P');
+    EXPECT_EQ(clerk.window(), "amt_p") << "the empty period has been told of";
     clerk.alt('X');
     EXPECT_EQ(selected(), "acdeb");
 }

@@ -144,6 +144,8 @@ TEST_F(AccountingPage, AnEntryNeedsADateAKnownCodeAndAnAmountAndLeavesNoTraceWhe
     unlock();
     const auto before = fileContents();
     clerk.alt('A');
+    clerk.alt('S');
+    clerk.acknowledge(texts::entryIncomplete);
     clerk.fillIn("txtA_date", "\b\n");
     clerk.acknowledge(texts::noDate);
     EXPECT_EQ(clerk.focus(), "txtA_date");
