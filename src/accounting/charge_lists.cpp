@@ -37,12 +37,14 @@ ChargeCorrections::ChargeCorrections(QWidget *parent, TableSet &tables, const Op
 {
 }
 
-// The row being corrected is stored first; if the debts cannot be brought up to date, the list stays open.
+// The row being corrected is stored first. A failure to bring the debts up to date is told, but keeps
+// nobody in the list: they follow with the next change to an account that succeeds.
 void ChargeCorrections::done(int result)
 {
-    if (storeOrAbandon(this, m_tables.charges)
-        && attempt(this, [this] { rules::updatePreviousDebts(m_tables); }))
-        Dialog::done(result);
+    if (!storeOrAbandon(this, m_tables.charges))
+        return;
+    attempt(this, [this] { rules::updatePreviousDebts(m_tables); });
+    Dialog::done(result);
 }
 
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)

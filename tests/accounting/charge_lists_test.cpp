@@ -60,6 +60,15 @@ TEST_F(ChargeLists, TheOpenOrdersOweWhatTheCorrectedAccountsHold)
     const auto debts = [this] {
         return support::rowsOf(onDisk().openOrders, {open_order::previousDebt, open_order::totalOwed});
     };
+    // A disk that fails is told of, and keeps nobody in the list.
+    disk.failWrites();
+    clerk.alt('B');
+    clerk.alt('X');
+    clerk.acknowledge(forms::texts::notStored);
+    EXPECT_EQ(clerk.window(), "mainform");
+    disk.failWrites(false);
+    EXPECT_EQ(debts(), QStringList({"|", "|"}));
+
     clerk.alt('B');
     clerk.clickCell("Grid1", 0, owedColumn);
     clerk.type("1500\n");
