@@ -10,7 +10,7 @@ namespace forms {
 // Style, palette, font, icon and Qt's own Chinese texts. Call once, after making the application.
 void applyLook();
 
-// The fonts for screen and paper, most wanted first.
+// The fonts of the screen, most wanted first. Paper puts a face of its own before them.
 QStringList fontFamilies();
 
 // Tiles the widget's background with a picture from image/, such as "bk_1.bmp".

@@ -2,6 +2,7 @@
 #include "reports/reports.h"
 #include "reports/texts.h"
 #include "rules/account.h"
+#include "rules/totals.h"
 #include "tables/charge.h"
 
 #include <QSet>
@@ -11,32 +12,41 @@ namespace {
 
 using namespace tables::charge;
 
+template <const store::Number &field>
+store::Decimal stored(const store::Record &row)
+{
+    return row[field];
+}
+
 struct AmountColumn {
     const char *head;
     qreal share;
-    store::Number field;
+    store::Decimal (*value)(const store::Record &row);
     bool isSummed = true;
 };
 
-// A bill fills the first six, a payment the last three.
-constexpr std::array<AmountColumn, 9> amountColumns{{{"維修金額", 20, total},
-                                                     {"折扣%", 13, discountPercent, false},
-                                                     {"折讓", 14, allowance},
-                                                     {"營稅", 14, addedTax},
-                                                     {"已收預收", 19, received},
-                                                     {"尚欠金額", 20, owed},
-                                                     {"欠帳入金", 20, payment},
-                                                     {"入金折讓", 17, paymentAllowance},
-                                                     {"入金營稅", 17, paymentTax}}};
+// A bill fills the first seven, a payment the last three. A discounted bill shows what its discount took
+// off, so that each row adds up on its own.
+constexpr std::array<AmountColumn, 10> amountColumns{{{"維修金額", 20, stored<total>},
+                                                      {"折扣%", 11, stored<discountPercent>, false},
+                                                      {"折扣", 19, rules::discountOf},
+                                                      {"折讓", 14, stored<allowance>},
+                                                      {"營稅", 14, stored<addedTax>},
+                                                      {"已收預收", 19, stored<received>},
+                                                      {"尚欠金額", 20, stored<owed>},
+                                                      {"欠帳入金", 20, stored<payment>},
+                                                      {"入金折讓", 17, stored<paymentAllowance>},
+                                                      {"入金營稅", 17, stored<paymentTax>}}};
 
 Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &balanceCaption)
 {
     layout.orientation = QPageLayout::Landscape;
+    layout.hasMarks = true;
     layout.columns = {
-        {"同公司", 13}, {"車號", 20}, {"維修&入金日", 23}, {.head = "車主", .share = 23, .wraps = true}};
+        {"同公司", 13}, {"車號", 20}, {"維修&入金日", 23}, {.head = "車主", .share = 20, .wraps = true}};
     for (const AmountColumn &column : amountColumns)
         layout.columns.push_back({column.head, column.share, Qt::AlignRight});
-    layout.columns.push_back({.head = "發票號碼、備註", .share = 46, .wraps = true});
+    layout.columns.push_back({.head = "發票號碼、備註", .share = 36, .wraps = true});
     ListWriter list(tables.settings.current(), std::move(layout));
 
     std::array<store::Decimal, amountColumns.size()> sums;
@@ -45,12 +55,13 @@ Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &
         const store::Record row = tables.charges.at(position);
         QStringList cells{row[companyCode], row[plate], store::dateText(row[date]), row[owner]};
         for (size_t i = 0; i < sums.size(); ++i) {
-            cells << cellText(row[amountColumns.at(i).field]);
-            sums.at(i) += row[amountColumns.at(i).field];
+            const store::Decimal amount = amountColumns.at(i).value(row);
+            cells << cellText(amount);
+            sums.at(i) += amount;
         }
         // The note of a payment quotes its invoice number already.
         cells << (row[note].contains(row[invoice]) ? row[note] : phrase({row[invoice], row[note]}));
-        list.addRow(cells);
+        list.addRow(cells, row.isMarked());
         listed << row.recordNumber();
     }
 

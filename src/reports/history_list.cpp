@@ -1,6 +1,7 @@
 #include "reports/list_writer.h"
 #include "reports/reports.h"
 #include "reports/texts.h"
+#include "rules/order_lines.h"
 #include "tables/order.h"
 
 namespace reports {
@@ -8,6 +9,7 @@ namespace {
 
 using namespace tables::order;
 using store::Record;
+using tables::archived_order::discountAmount;
 
 // The owner may have changed over the years: the newest order names the present one.
 QString subjectOf(const store::Table &archive, const std::vector<int> &numbers)
@@ -33,8 +35,7 @@ QString settlementOf(const Record &order)
 {
     // The amount beside the share, as on the bill, so that each order adds up on its own.
     const QString percent = cellText(order[discountPercent]);
-    const QString discount =
-        percent.isEmpty() ? percent : percent + "% " + amountText(printedDiscount(order));
+    const QString discount = percent.isEmpty() ? percent : percent + "% " + amountText(order[discountAmount]);
     return phrase(
         {captioned("合計", amountText(order[total])), captioned("折扣", discount),
          captioned("折讓", cellText(order[allowance])), captioned("營稅", cellText(order[addedTax])),
@@ -47,9 +48,9 @@ void addOrder(ListWriter &list, const Record &order, const store::Table &mechani
                             captioned("技師", mechanicsText(order, mechanics))}));
     bool isEmpty = true;
     for (int number = 1; number <= lineCount; ++number) {
-        const LineTexts line(order, number);
-        if (line.name.isEmpty() && line.subtotal.isEmpty())
+        if (rules::isLineEmpty(order, number))
             continue;
+        const LineTexts line(order, number);
         QStringList cells{QString::number(number), line.name, line.quantity, line.unit};
         if (hasAmounts)
             cells << line.price << line.factor << line.subtotal;
@@ -73,7 +74,7 @@ void addSums(std::vector<Figure> &figures, const store::Table &archive, const st
     for (const int number : numbers) {
         const Record order = archive.record(number);
         sums.total += order[total];
-        sums.discount += printedDiscount(order);
+        sums.discount += order[discountAmount];
         sums.allowance += order[allowance];
         sums.tax += order[addedTax];
         sums.received += order[received];

@@ -18,13 +18,15 @@ Report journalList(const tables::TableSet &tables, QDate first, QDate last)
                                                          {"摘要", 19},
                                                          {.head = "備註", .share = 83, .wraps = true},
                                                          {"收入", 23, Qt::AlignRight},
-                                                         {"支出", 23, Qt::AlignRight}}});
+                                                         {"支出", 23, Qt::AlignRight}},
+                                                .hasMarks = true});
     rules::JournalTotals totals;
     const int count = tables.journal.size();
     for (int position = 0; position < count; ++position) {
         const store::Record row = tables.journal.at(position);
         list.addRow({store::dateText(row[date]), row[code], row[text], row[note], cellText(row[income]),
-                     cellText(row[expense])});
+                     cellText(row[expense])},
+                    row.isMarked());
         totals.income += row[income];
         totals.expense += row[expense];
     }

@@ -11,6 +11,7 @@ constexpr qreal rowMargin = 0.9; // over and under the lines of a row
 constexpr qreal bandHeight = 7;  // of column heads, groups, sums and the page number
 constexpr qreal figuresGap = 4;
 constexpr qreal figuresHeight = 15;
+constexpr qreal markShare = 10;
 
 void writeLines(Page &page, QRectF box, const QStringList &lines, const Type &type, Qt::Alignment side)
 {
@@ -36,6 +37,8 @@ ListWriter::ListWriter(const store::Record &settings, ListLayout layout)
                .paper = a4(m_layout.orientation)}
 {
     m_style.smallestPoints = 0; // lists make no carbon copies
+    if (m_layout.hasMarks)
+        m_layout.columns.insert(m_layout.columns.begin(), {"刪除", markShare, Qt::AlignHCenter});
     std::vector<qreal> shares;
     for (const Column &column : m_layout.columns)
         shares.push_back(column.share);
@@ -90,8 +93,10 @@ QRectF ListWriter::takeRow(qsizetype lineCount)
     return band;
 }
 
-void ListWriter::addRow(const QStringList &cells)
+void ListWriter::addRow(QStringList cells, bool isMarked)
 {
+    if (m_layout.hasMarks)
+        cells.prepend(isMarked ? "刪" : "");
     const Type type = m_style.body(points);
     std::vector<QStringList> lines;
     qsizetype lineCount = 1;
@@ -104,6 +109,13 @@ void ListWriter::addRow(const QStringList &cells)
     const QRectF band = takeRow(lineCount);
     for (size_t i = 0; i < m_columns.size(); ++i)
         writeLines(page(), crossing(m_columns[i], band), lines[i], type, m_layout.columns[i].side);
+    if (!isMarked)
+        return;
+    QRectF struck = band.adjusted(m_layout.hasMarks ? m_columns.front().width() : 0, rowMargin, 0, 0);
+    for (qsizetype line = 0; line < lineCount; ++line) {
+        const qreal middle = takeBand(struck, lineHeight).center().y();
+        page().rule({struck.left(), middle, struck.right(), middle}, {0.2, m_style.quiet});
+    }
 }
 
 void ListWriter::addNote(const QString &text)
@@ -121,8 +133,10 @@ void ListWriter::writeCells(const QRectF &band, const QStringList &cells, const 
         page().write(crossing(m_columns[i], band), cells.value(qsizetype(i)), type, m_layout.columns[i].side);
 }
 
-Report ListWriter::finish(const QStringList &sums, const std::vector<Figure> &figures)
+Report ListWriter::finish(QStringList sums, const std::vector<Figure> &figures)
 {
+    if (m_layout.hasMarks && !sums.isEmpty())
+        sums.prepend(QString());
     if (bandHeight + figuresGap + figuresHeight > m_rest.height())
         beginPage();
     page().ruleAbove(m_rest, m_style.border);

@@ -18,6 +18,7 @@ struct ListLayout {
     QString shortSubject; // the same in a few words, for the name of a file
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::vector<Column> columns;
+    bool hasMarks = false; // a first column tells the rows that are marked for deletion
 };
 
 // A figure under the list, such as a count or a balance.
@@ -37,11 +38,12 @@ public:
     // A band over the rows that follow. It is never left alone at the foot of a page, and is repeated where
     // its rows run on to the next.
     void beginGroup(const QString &text);
-    void addRow(const QStringList &cells);
+    // A marked row is struck through, as on screen, and still counted by the caller.
+    void addRow(QStringList cells, bool isMarked = false);
     void addNote(const QString &text); // as wide as the list
 
     // Ends the list with the sums of its columns, if any, and its figures.
-    Report finish(const QStringList &sums, const std::vector<Figure> &figures);
+    Report finish(QStringList sums, const std::vector<Figure> &figures);
 
 private:
     Page &page() { return m_report.pages.back(); }

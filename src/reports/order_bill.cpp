@@ -1,6 +1,7 @@
 #include "reports/order_sheet.h"
 #include "reports/reports.h"
 #include "rules/order_lines.h"
+#include "rules/totals.h"
 #include "tables/order.h"
 
 namespace reports {
@@ -12,11 +13,10 @@ using store::dateText;
 using store::Decimal;
 using store::Record;
 
-Entry discountEntry(const Record &order)
+Entry discountEntry(const Record &order, Decimal discount)
 {
     const Decimal percent = order[discountPercent];
-    return {percent.isZero() ? "全單折扣" : "折扣 " + percent.toString() + "%",
-            amountText(printedDiscount(order))};
+    return {percent.isZero() ? "全單折扣" : "折扣 " + percent.toString() + "%", amountText(discount)};
 }
 
 QString engineSizeText(const Record &order)
@@ -26,7 +26,8 @@ QString engineSizeText(const Record &order)
 }
 
 // `ownFacts` fill half a row with what only the order's own table knows.
-Bill billOf(const Record &order, const tables::TableSet &tables, std::vector<Entry> ownFacts)
+Bill billOf(const Record &order, const tables::TableSet &tables, std::vector<Entry> ownFacts,
+            Decimal discount)
 {
     ownFacts.push_back({"維修里程", odometerText(order)});
     ownFacts.push_back({"技師", mechanicsText(order, tables.mechanics)});
@@ -39,7 +40,7 @@ Bill billOf(const Record &order, const tables::TableSet &tables, std::vector<Ent
             .remarks{"備註", order[remarks]},
             .payment{{"買單方式", order[payMethod]}, {"發票號碼", order[invoice]}},
             .charges{{"合計", amountText(order[total])},
-                     discountEntry(order),
+                     discountEntry(order, discount),
                      {"現金折讓", amountText(order[allowance])},
                      {"營稅", amountText(order[addedTax])}},
             .balance{{"已收或預收", amountText(order[received])}, {"本次尚欠款", amountText(order[owed])}}};
@@ -83,7 +84,7 @@ std::optional<Report> openOrderBill(const tables::TableSet &tables)
     const Record order = tables.openOrders.current();
     const QString type =
         phrase({order[open::model], captioned("年份", order[open::year]), engineSizeText(order)});
-    Bill bill = billOf(order, tables, {{"型式", type, 2}});
+    Bill bill = billOf(order, tables, {{"型式", type, 2}}, rules::discountOf(order));
     bill.balance.push_back({"前帳欠款", amountText(order[open::previousDebt])});
     // The stored total is still 0 on an order that has only been checked in.
     bill.balance.push_back({"總尚欠款", amountText(order[owed] + order[open::previousDebt])});
@@ -94,7 +95,8 @@ std::optional<Report> archivedOrderBill(const tables::TableSet &tables)
 {
     const Record order = tables.archivedOrders.current();
     const QString archived = dateText(order[tables::archived_order::archived]);
-    Bill bill = billOf(order, tables, {{"排氣量", engineSizeText(order)}, {"歸檔日", archived}});
+    Bill bill = billOf(order, tables, {{"排氣量", engineSizeText(order)}, {"歸檔日", archived}},
+                       order[tables::archived_order::discountAmount]);
     return reportOf(std::move(bill), order, tables, u'C');
 }
 

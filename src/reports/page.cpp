@@ -18,7 +18,10 @@ constexpr qreal dotsPerMillimetre = dotsPerPoint * 72 / 25.4;
 
 QFont fontOf(const Type &type)
 {
-    QFont font(forms::fontFamilies());
+    // A Ming face, as on the printed forms of the trade, clear on needles and on a laser page alike. Its
+    // radicals have glyphs of their own, so a saved PDF file names 車 as 車 and not as the radical that looks
+    // the same, and a search or a copy finds what is printed.
+    QFont font(QStringList{"AR PL UMing TW"} + forms::fontFamilies());
     font.setPixelSize(qRound(type.points * dotsPerPoint));
     font.setBold(type.isBold);
     font.setHintingPreference(QFont::PreferNoHinting);

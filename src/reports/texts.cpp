@@ -66,16 +66,6 @@ QString fileNameOf(const QStringList &parts)
     return joined(parts, u" ");
 }
 
-// Worked back from what is owed. That and the total are rounded apart, and the paper must add up.
-Decimal printedDiscount(const store::Record &order)
-{
-    using namespace tables::order;
-    if (order[discountPercent].isZero())
-        return 0;
-    const Decimal charged = order[owed] + order[received] + order[allowance] - order[addedTax];
-    return order[total].rounded() - charged.rounded();
-}
-
 QString odometerText(const store::Record &order)
 {
     const QString reading = cellText(order[tables::order::odometer]);

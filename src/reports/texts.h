@@ -25,7 +25,6 @@ QString phrase(const QStringList &parts);
 QString fileNameOf(const QStringList &parts);
 
 // Of an open or archived order.
-store::Decimal printedDiscount(const store::Record &order);
 QString odometerText(const store::Record &order);
 QString mechanicsText(const store::Record &order, const store::Table &mechanics);
 

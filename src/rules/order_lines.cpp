@@ -12,35 +12,41 @@ bool isFilled(const QString &text)
     return !text.isEmpty() && !text.startsWith(u' ');
 }
 
-int countNames(const store::Record &order, int lastLine)
+bool hasEmptyLines(const store::Record &order, int firstLine, int lastLine)
 {
-    int names = 0;
-    for (int number = 1; number <= lastLine; ++number)
-        names += isFilled(order[order::line(number).name]) ? 1 : 0;
-    return names;
+    for (int number = firstLine; number <= lastLine; ++number) {
+        if (!isLineEmpty(order, number))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+bool isLineEmpty(const store::Record &order, int number)
+{
+    const order::Line line = order::line(number);
+    return !isFilled(order[line.name]) && order[line.subtotal].isZero();
+}
+
 bool isFirstSheetFull(const store::Record &order)
 {
-    return countNames(order, order::linesPerSheet) == order::linesPerSheet;
+    for (int number = 1; number <= order::linesPerSheet; ++number) {
+        if (!isFilled(order[order::line(number).name]))
+            return false;
+    }
+    return true;
 }
 
 bool needsSecondSheet(const store::Record &order)
 {
-    for (int number = order::linesPerSheet + 1; number <= order::lineCount; ++number) {
-        const order::Line line = order::line(number);
-        if (!order[line.name].isEmpty() || !order[line.subtotal].isZero())
-            return true;
-    }
-    return false;
+    return !hasEmptyLines(order, order::linesPerSheet + 1, order::lineCount);
 }
 
 bool isUnwritten(const store::Record &order)
 {
     return !isFilled(order[order::settlementMark]) && order[order::received].isZero()
-           && !isFilled(order[order::remarks]) && countNames(order, order::lineCount) == 0;
+           && !isFilled(order[order::remarks]) && hasEmptyLines(order, 1, order::lineCount);
 }
 
 } // namespace rules

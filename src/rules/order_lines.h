@@ -5,13 +5,17 @@
 // Questions about what is written on an open or archived repair order.
 namespace rules {
 
-// Whether all twelve item names of sheet 1 are filled. A name that begins with a blank is not.
+// Whether a line neither names an item nor charges anything. A name that begins with a blank names none, as a
+// catalogue entry that is meant to leave its line unused. Lines are numbered from 1.
+bool isLineEmpty(const store::Record &order, int number);
+
+// Whether all twelve lines of sheet 1 name an item.
 bool isFirstSheetFull(const store::Record &order);
 
-// Whether any of lines 13 to 24 has an item name or an amount, so that a bill needs all 24 lines.
+// Whether any of lines 13 to 24 is not empty, so that a bill needs all 24 lines.
 bool needsSecondSheet(const store::Record &order);
 
-// Whether the order has no settlement mark, received amount, item name or remarks.
+// Whether the order has no settlement mark, received amount or remarks, and every line is empty.
 bool isUnwritten(const store::Record &order);
 
 } // namespace rules

@@ -9,39 +9,35 @@ using store::Decimal;
 namespace rules {
 namespace {
 
-struct Unrounded {
-    Decimal net; // after discount and allowance
-    Decimal owed;
-};
-
-Decimal discounted(Decimal total, Decimal percent)
+// What the discount percent leaves of the total, in whole yuan.
+Decimal charged(Decimal total, Decimal percent)
 {
-    return percent.isZero() ? total : total * percent / 100;
+    return percent.isZero() ? total : (total * percent / 100).rounded();
 }
 
-Unrounded recompute(store::Table &orders)
+// Returns the net amount, after discount and allowance.
+Decimal recompute(store::Table &orders)
 {
     Decimal total;
     for (int number = 1; number <= order::lineCount; ++number) {
         const order::Line line = order::line(number);
         const Decimal factor = orders[line.factor];
-        const Decimal subtotal = orders[line.quantity] * orders[line.price] * (factor.isZero() ? 1 : factor);
+        const Decimal subtotal =
+            (orders[line.quantity] * orders[line.price] * (factor.isZero() ? 1 : factor)).rounded();
         orders.set(line.subtotal, subtotal);
         total += subtotal;
     }
-    const Decimal net = discounted(total, orders[order::discountPercent]) - orders[order::allowance];
-    const Decimal owed = net - orders[order::received] + orders[order::addedTax];
+    const Decimal net = charged(total, orders[order::discountPercent]) - orders[order::allowance];
     orders.set(order::total, total);
-    orders.set(order::owed, owed);
-    return {.net = net, .owed = owed};
+    orders.set(order::owed, net - orders[order::received] + orders[order::addedTax]);
+    return net;
 }
 
-void setTaxFigures(store::Table &orders, const open_order::TaxFigures &fields, Decimal beforeTax, Decimal tax,
-                   Decimal afterTax)
+void setTaxFigures(store::Table &orders, const open_order::TaxFigures &fields, Decimal beforeTax, Decimal tax)
 {
     orders.set(fields.beforeTax, beforeTax);
     orders.set(fields.tax, tax);
-    orders.set(fields.afterTax, afterTax);
+    orders.set(fields.afterTax, beforeTax + tax);
 }
 
 } // namespace
@@ -51,17 +47,18 @@ void recomputeOpenOrder(TableSet &tables)
     store::Table &orders = tables.openOrders;
     if (!orders.hasCurrent())
         return;
-    const auto [net, owed] = recompute(orders);
-    orders.set(open_order::totalOwed, owed + orders[open_order::previousDebt]);
+    const Decimal net = recompute(orders).rounded();
+    orders.set(open_order::totalOwed, orders[order::owed] + orders[open_order::previousDebt]);
 
     const Decimal rate = tables.settings[setting::taxRate];
-    const Decimal tax = net * rate;
-    setTaxFigures(orders, open_order::taxAdded, net, tax, net + tax);
-    // Dividing last keeps an exact half from slipping just below it.
-    if (const Decimal gross = rate + 1; !gross.isZero())
-        setTaxFigures(orders, open_order::taxIncluded, net / gross, tax / gross, net);
-    else
-        setTaxFigures(orders, open_order::taxIncluded, 0, 0, 0);
+    setTaxFigures(orders, open_order::taxAdded, net, (net * rate).rounded());
+    // The net amount holds the tax: the amount before it is rounded, and the tax is what is left.
+    if (const Decimal gross = rate + 1; !gross.isZero()) {
+        const Decimal beforeTax = (net / gross).rounded();
+        setTaxFigures(orders, open_order::taxIncluded, beforeTax, net - beforeTax);
+    } else {
+        setTaxFigures(orders, open_order::taxIncluded, 0, 0);
+    }
 }
 
 void recomputeArchivedOrder(TableSet &tables)
@@ -101,13 +98,8 @@ std::optional<store::Date> blankedDate(const store::Table &orders)
 
 Decimal discountOf(const store::Record &order)
 {
-    const Decimal total = order[order::total];
-    const Decimal exact = total - discounted(total, order[order::discountPercent]);
-    const Decimal charged =
-        order[order::owed] + order[order::received] + order[order::allowance] - order[order::addedTax];
-    // A yuan or more is no rounding but an owed amount that was never brought up to date.
-    const Decimal rounding = total - charged - exact;
-    return -1 < rounding && rounding < 1 ? exact + rounding : exact;
+    const Decimal total = order[order::total].rounded();
+    return total - charged(total, order[order::discountPercent]);
 }
 
 } // namespace rules

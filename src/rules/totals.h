@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// The computed amounts of a repair order. Nothing is rounded on the way: each result is rounded once, by
-// the field that takes it.
+// The computed amounts of a repair order, in whole yuan: each line's subtotal is rounded, and every other
+// figure is a sum of rounded ones, so that what is shown and printed adds up as it stands.
 //
 // These work on the table's current order with its pending changes, and do nothing without one.
 namespace rules {
@@ -26,8 +26,8 @@ void saveOpenOrder(tables::TableSet &tables);
 // an order drops out of every period. One that was blank before may stay so.
 std::optional<store::Date> blankedDate(const store::Table &orders);
 
-// What the discount percent takes off the order's total. It takes up the rounding of the total and of the
-// owed amount, so that the order's figures add up.
+// What the discount percent takes off the order's total, in whole yuan: the total less what is charged of it.
+// Also of a charge bill, which holds the same figures.
 store::Decimal discountOf(const store::Record &order);
 
 } // namespace rules

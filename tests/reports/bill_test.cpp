@@ -83,6 +83,35 @@ TEST_P(BillTest, ShowsTheOrderOnItsPaper)
     EXPECT_THAT(pdf.text, Not(Says("SECRET")));
 }
 
+TEST_P(BillTest, PrintsTheFiguresThatTheBooksHold)
+{
+    // 1.5 x 333 is 499.5, stored and billed as 500; the others are 2,700 each.
+    for (const int number : {1, 2}) {
+        const order::Line line = order::line(number);
+        orders.setText(line.quantity, "1.5");
+        orders.set(line.price, 333);
+        orders.set(line.factor, 0);
+    }
+    isOpen ? rules::saveOpenOrder(tables) : rules::saveArchivedOrder(tables);
+    const bool isLong = GetParam().lineCount == 24;
+    const store::Table &stored = isOpen ? onDisk().openOrders : onDisk().archivedOrders;
+    EXPECT_EQ(support::rowsOf(stored, {order::line(2).subtotal, order::total, order::owed}),
+              QStringList(isLong ? "500|60400|47700" : "500|28000|18540"));
+    if (!isOpen) {
+        // As an earlier program may have stored it, one yuan off what the other figures give.
+        orders.set(archived_order::discountAmount, isLong ? 6041 : 2801);
+        orders.store();
+    }
+
+    const Pdf pdf = printed(bill());
+    for (const int number : {1, 2})
+        EXPECT_THAT(pdf.text, Says(QString(" %1 零件%1號 1.5 個 333 500 ").arg(number)));
+    EXPECT_THAT(pdf.text, Says(isLong ? "合計 60,400 " : "合計 28,000 "));
+    EXPECT_THAT(pdf.text, Says(isOpen ? (isLong ? "90% 6,040 " : "90% 2,800 ")
+                                      : (isLong ? "90% 6,041 " : "90% 2,801 ")));
+    EXPECT_THAT(pdf.text, Says(isLong ? " 47,700 " : " 18,540 "));
+}
+
 TEST_P(BillTest, HoldsTheWidestValuesWithinItsMargins)
 {
     const QString name = QString("變速箱油封").repeated(5);
@@ -119,7 +148,7 @@ TEST_F(ReportTest, ADiscountOnHalfAYuanStillAddsUp)
                        {{line.quantity, "0.5"}, {line.price, "201"}, {order::discountPercent, "50"}});
     rules::saveOpenOrder(tables);
     const Pdf pdf = printed(reports::openOrderBill(tables).value());
-    for (const char *words : {"合計 101 ", "50% 51 ", "本次尚欠款 50 "})
+    for (const char *words : {"合計 101 ", "50% 50 ", "本次尚欠款 51 "})
         EXPECT_THAT(pdf.text, Says(words));
 }
 

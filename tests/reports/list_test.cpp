@@ -50,7 +50,7 @@ TEST_F(ListTest, ALongJournalHasEveryRowOnceAndWhole)
         EXPECT_THAT(page, Says("永順汽車保養廠"));
         EXPECT_THAT(page, Says("2026.01.01 至 2026.12.31"));
         EXPECT_THAT(page, Says("收支日期 代號 摘要 備註 收入 支出"));
-        EXPECT_THAT(page, Says(QString("第 %1 頁,共 %2 頁").arg(++number).arg(pdf.pages.size())));
+        EXPECT_THAT(page, Says(QString("第 %1 頁，共 %2 頁").arg(++number).arg(pdf.pages.size())));
         EXPECT_EQ(page.count("END"), page.count("001 ")) << "a row is split on page " << number;
     }
     EXPECT_THAT(pdf.pages.last(), Says(" 151 筆 114,000 30,000 84,000 "));
@@ -73,13 +73,60 @@ TEST_F(ListTest, ChargeListsFollowTheSelectionAndItsOrder)
         const Pdf pdf = printed(report);
         EXPECT_EQ(pdf.millimetres, QSize(297, 210));
         EXPECT_THAT(pdf.text, Says(subject));
-        EXPECT_THAT(pdf.text, Says(" K01 DEF-5678 2026.01.20 1,500 XY12345678 \n"
+        EXPECT_THAT(pdf.text, Says(" 刪 K01 DEF-5678 2026.01.20 1,500 XY12345678 \n"
                                    " K01 ABC-1234 2026.03.05 9,000 1,000 8,000 \n"
                                    " K01 -------- 2026.04.01 3,000 200 150 \n"
-                                   " 合計 9,000 0 0 1,000 9,500 3,000 200 150 \n"
+                                   " 合計 9,000 0 0 0 1,000 9,500 3,000 200 150 \n"
                                    " 尚欠金額 2 筆 欠帳入金 1 筆 "));
         EXPECT_THAT(pdf.text, Says(" 9,500 3,000 200 6,300 "));
         EXPECT_THAT(pdf.text, Not(Says("OTHER")));
+    }
+}
+
+TEST_F(ListTest, EachRowOfAChargeListAddsUpOnItsOwn)
+{
+    // 85 % of 10,738,148 is 9,127,425.8, charged as 9,127,426.
+    addRecord(tables.charges, {{charge::plate, "ABC-1234"},
+                               {charge::date, "2026.03.05"},
+                               {charge::total, "10738148"},
+                               {charge::discountPercent, "85"},
+                               {charge::allowance, "12345"},
+                               {charge::addedTax, "50000"},
+                               {charge::received, "1000000"},
+                               {charge::owed, "8165081"}});
+    addRecord(tables.charges, {{charge::plate, "ABC-1234"},
+                               {charge::date, "2026.04.05"},
+                               {charge::total, "1005"},
+                               {charge::discountPercent, "50"},
+                               {charge::owed, "503"}});
+    for (const reports::Report &report :
+         {reports::chargeAccount(tables, "ABC-1234", ""), reports::chargeList(tables, first, last)}) {
+        const Pdf pdf = printed(report);
+        EXPECT_THAT(pdf.text,
+                    Says(" ABC-1234 2026.03.05 10,738,148 85 1,610,722 12,345 50,000 1,000,000 8,165,081 "));
+        EXPECT_THAT(pdf.text, Says(" ABC-1234 2026.04.05 1,005 50 502 503 \n"
+                                   " 合計 10,739,153 1,611,224 12,345 50,000 1,000,000 8,165,584 0 0 0 \n"));
+        EXPECT_TRUE(report.paper.paintRect().adjusted(-1, -1, 1, 1).contains(pdf.inked));
+    }
+}
+
+TEST_F(ListTest, AMarkedRowIsPrintedAsMarkedAndCounted)
+{
+    addJournalEntries(3);
+    tables.journal.first();
+    tables.journal.setMarked(true);
+    const Pdf journal = printed(reports::journalList(tables, first, last));
+    EXPECT_THAT(journal.text, Says(" 刪除 收支日期 代號 摘要 備註 收入 支出 "));
+    EXPECT_THAT(journal.text, Says(" 刪 2026.01.02 B001 工廠現入 N1N 現場買單車號 END 1,500 \n"
+                                   " 2026.01.03 A001 零件 N2N "));
+    EXPECT_THAT(journal.text, Says(" 3 筆 3,000 400 2,600 "));
+
+    addCharges();
+    for (const reports::Report &report :
+         {reports::chargeAccount(tables, "ABC-1234", "K01"), reports::chargeList(tables, first, last)}) {
+        const Pdf pdf = printed(report);
+        EXPECT_THAT(pdf.text, Says(" 刪 K01 DEF-5678 2026.01.20 1,500 XY12345678 "));
+        EXPECT_EQ(pdf.text.count(" 刪 "), 1);
     }
 }
 
@@ -99,7 +146,7 @@ TEST_F(ListTest, AHistoryRunsOverPagesWithOrWithoutAmounts)
         EXPECT_EQ(pdf.millimetres, QSize(210, 297));
         EXPECT_THAT(pdf.pages,
                     Each(Says("車號 ABC-1234 車主 陳美玲 國瑞 ALTIS 日期 2026.03.01 至 2026.09.01")));
-        EXPECT_THAT(pdf.pages.value(1), Says("2026.06.01 里程 86,420 公里 技師 林志豪、Z(續)"));
+        EXPECT_THAT(pdf.pages.value(1), Says("2026.06.01 里程 86,420 公里 技師 林志豪、Z（續）"));
         for (int n = 1; n <= 24; ++n)
             EXPECT_EQ(pdf.text.count(QString(" %1 零件%1號 2.5 個 ").arg(n)), 3) << n;
         for (const char *amount : {"1,200", "0.90", "2,700", "10,005", "7,000", "2,345",
@@ -111,8 +158,10 @@ TEST_F(ListTest, AHistoryRunsOverPagesWithOrWithoutAmounts)
 
 TEST_F(ListTest, AHistoryClosesWithTheDeductionsThatAreNotZero)
 {
-    support::addRecord(tables.archivedOrders,
-                       {{order::total, "1000"}, {order::discountPercent, "90"}, {order::received, "900"}});
+    support::addRecord(tables.archivedOrders, {{order::total, "1000"},
+                                               {order::discountPercent, "90"},
+                                               {archived_order::discountAmount, "100"},
+                                               {order::received, "900"}});
     EXPECT_THAT(printed(reports::vehicleHistory(tables, {1}, Amounts::Shown)).text,
                 AllOf(Says(" 合計 1,000 折扣 90% 100 已收預收 900 尚欠款 0 \n"),
                       Says(" 維修金額合計 折扣合計 已收預收合計 買單時尚欠合計 "),

@@ -32,12 +32,11 @@ Pdf::Pdf(const QString &path)
     millimetres =
         (QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) * millimetresPerPoint).toSize();
 
-    // Where a font draws a radical and a character with one glyph, the file may name the radical.
     const QString all = outputOf("pdftotext", {"-layout", path, "-"});
     for (const QString &page : all.split(u'\f', Qt::SkipEmptyParts)) {
         QStringList lines;
         for (const QString &line : page.split(u'\n', Qt::SkipEmptyParts))
-            lines << u' ' + line.normalized(QString::NormalizationForm_KC).simplified() + u' ';
+            lines << u' ' + line.simplified() + u' ';
         pages << lines.join(u'\n');
     }
     text = pages.join(u'\n');
@@ -90,6 +89,7 @@ void ReportTest::addOrder(store::Table &orders, int lineCount, const QString &da
                                      {order::addedTax, "445"},
                                      {order::received, "7000"},
                                      {order::owed, "2345"},
+                                     {archived_order::discountAmount, "1000"}, // before tax, on an open one
                                      {order::payDate, "2026.12.26"},
                                      {order::payMethod, "刷卡"},
                                      {order::invoice, "XY12345678"}};

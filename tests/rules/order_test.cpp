@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Order, TotalsAreExactAndRoundedOnlyByTheirFields)
+TEST_F(Order, TotalsAreWholeYuanAndAddUpAsShown)
 {
     using namespace order;
     using namespace open_order;
@@ -62,8 +62,14 @@ TEST_F(Order, TotalsAreExactAndRoundedOnlyByTheirFields)
         {"0", withItems({{1, "1", "1005"}}, {{discountPercent, "50"}}), "1005|503|503|503||503|503||503"},
         {"0", withItems({{1, "1", "1005"}}, {{discountPercent, "50"}, {received, "503"}}),
          "1005|||503||503|503||503"},
-        {"0", withItems({{1, "0.5", "301"}, {2, "0.5", "301"}}, {}), "301|301|301|301||301|301||301"},
-        {"0.2", withItems({{1, "1", "3"}}, {{previousDebt, "-10"}}), "3|3|-7|3|1|4|3|1|3"},
+        {"0", withItems({{1, "0.5", "301"}, {2, "0.5", "301"}}, {}), "302|302|302|302||302|302||302"},
+        {"0.05", withItems({{1, "1.5", "333"}, {2, "1.5", "333"}}, {}),
+         "1000|1000|1000|1000|50|1050|952|48|1000"},
+        {"0.05", withItems({{1, "1", "350", "0.85"}, {2, "1", "350", "0.85"}}, {}),
+         "596|596|596|596|30|626|568|28|596"},
+        {"0.05", withItems({{1, "1", "999"}}, {{discountPercent, "85"}}),
+         "999|849|849|849|42|891|809|40|849"},
+        {"0.2", withItems({{1, "1", "3"}}, {{previousDebt, "-10"}}), "3|3|-7|3|1|4|3||3"},
         {"-1", withItems({{1, "1", "100"}}, {{taxIncluded.tax, "5"}}), "100|100|100|100|-100||||"},
     };
     for (const auto &[rate, cells, figures] : cases) {
@@ -80,6 +86,42 @@ TEST_F(Order, TotalsAreExactAndRoundedOnlyByTheirFields)
               "3000|720|150");
 }
 
+// Each figure is whole, as shown, and the amount with tax is the amount before it and the tax.
+TEST_F(Order, TheTaxFiguresAddUpAsShown)
+{
+    using namespace open_order;
+    const auto figuresOf = [this](const QString &rate, const QString &net) {
+        tables.settings.setText(setting::taxRate, rate);
+        addRecord(tables.openOrders, withItems({{1, "1", net}}, {}));
+        rules::saveOpenOrder(tables);
+        return rowsOf(tables.openOrders, {taxAdded.beforeTax, taxAdded.tax, taxAdded.afterTax,
+                                          taxIncluded.beforeTax, taxIncluded.tax, taxIncluded.afterTax})
+            .last();
+    };
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"0.05", "849", "849|42|891|809|40|849"},
+        {"0.05", "850", "850|43|893|810|40|850"},
+        {"0.05", "10", "10|1|11|10||10"},
+        {"0.05", "21", "21|1|22|20|1|21"},
+        {"0.05", "99999", "99999|5000|104999|95237|4762|99999"},
+        {"0.1", "1005", "1005|101|1106|914|91|1005"},
+        {"0.03", "1", "1||1|1||1"},
+        {"0", "777", "777||777|777||777"}};
+    for (const auto &[rate, net, figures] : cases)
+        EXPECT_EQ(figuresOf(rate, net), figures) << rate.toStdString() << " " << net.toStdString();
+
+    for (const char *rate : {"0.05", "0.1", "0.03"}) {
+        for (int net = 1; net <= 2000; net += 7) {
+            const QStringList figures = figuresOf(rate, QString::number(net)).split(u'|');
+            const auto at = [&](int i) { return figures[i].toLongLong(); };
+            EXPECT_EQ(at(0) + at(1), at(2)) << rate << " " << net;
+            EXPECT_EQ(at(3) + at(4), at(5)) << rate << " " << net;
+            EXPECT_EQ(at(0), net);
+            EXPECT_EQ(at(5), net);
+        }
+    }
+}
+
 TEST_F(Order, TheLargestOrderCanBeSaved)
 {
     std::vector<Item> items;
@@ -88,7 +130,7 @@ TEST_F(Order, TheLargestOrderCanBeSaved)
     addRecord(tables.openOrders, withItems(items, {{order::discountPercent, "99"}}));
 
     rules::saveOpenOrder(tables);
-    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::total, order::owed}), QStringList{"2399736002|2375738642"});
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {order::total, order::owed}), QStringList{"2399736000|2375738640"});
 }
 
 TEST_F(Order, RecomputingStoresNothingAndAFailedSaveKeepsTheChanges)
@@ -148,12 +190,12 @@ TEST_F(Order, AnArchivedOrderKeepsTheDatesThatItHas)
     EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::payDate, order::remarks}).last(), "|無買單日期");
 }
 
-TEST_F(Order, TheDiscountAmountTakesUpTheRoundingSoThatTheFiguresAddUp)
+TEST_F(Order, TheDiscountAmountIsWhatTheRoundedChargeLeavesOfTheTotal)
 {
     using namespace order;
     const std::pair<Cells, QString> cases[] = {
         {withItems({{1, "1", "1005"}}, {{discountPercent, "50"}, {received, "503"}}), "1005|503|||502"},
-        {withItems({{1, "0.5", "2001"}}, {{discountPercent, "50"}}), "1001||500||501"},
+        {withItems({{1, "0.5", "2001"}}, {{discountPercent, "50"}}), "1001||501||500"},
         {withItems({{1, "0.4", "2501"}}, {{discountPercent, "99"}, {allowance, "90"}}), "1000||900|90|10"},
         {withItems({{1, "1", "1005"}}, {{discountPercent, "90"}, {addedTax, "45"}}), "1005||950||100"},
         {withItems({{1, "0.5", "2001"}}, {{received, "2000"}}), "1001|2000|-999||"}};
@@ -221,8 +263,24 @@ TEST_F(Order, SheetTwoOpensAfterTwelveNamesAndIsPrintedForAnyOfItsLines)
     names.push_back({order::line(13).name, "機油"});
     EXPECT_FALSE(rules::isFirstSheetFull(orderWith(names)));
 
-    EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(24).name, " 工資"}})));
+    EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(24).name, "工資"}})));
     EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(14).subtotal, "100"}})));
+}
+
+TEST_F(Order, DeletingAndPrintingAgreeOnWhichLinesAreEmpty)
+{
+    const std::tuple<QString, QString, QString, bool> cases[] = {
+        {"", "", "", true},    {" 工資", "", "", true}, {"工資", "", "", false},    {"", "2", "", true},
+        {"", "", "100", true}, {"", "2", "100", false}, {" 工資", "1", "50", false}};
+    for (const auto &[name, quantity, price, isEmpty] : cases) {
+        const order::Line line = order::line(14);
+        addRecord(tables.openOrders, {{line.name, name}, {line.quantity, quantity}, {line.price, price}});
+        rules::recomputeOpenOrder(tables);
+        const store::Record order = tables.openOrders.current();
+        EXPECT_EQ(rules::isLineEmpty(order, 14), isEmpty) << name.toStdString();
+        EXPECT_EQ(rules::needsSecondSheet(order), !isEmpty) << name.toStdString();
+        EXPECT_EQ(rules::isUnwritten(order), isEmpty) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -143,11 +143,9 @@ TEST_F(ShopFloor, OnlyAnOrderWithNothingWrittenIsDeleted)
     EXPECT_EQ(deleteOrder(tables), Deletion::NoOrder);
     addRecord(tables.openOrders,
               {{order::odometer, "5000"}, {order::line(1).price, "100"}, {order::line(1).name, " 機油"}});
-    const Cell entries[] = {{order::settlementMark, "-"},
-                            {order::received, "1"},
-                            {order::line(1).name, "機油"},
-                            {order::line(24).name, "機油"},
-                            {order::remarks, "最後"}};
+    const Cell entries[] = {{order::settlementMark, "-"},     {order::received, "1"},
+                            {order::line(1).name, "機油"},    {order::line(24).name, "機油"},
+                            {order::line(5).subtotal, "300"}, {order::remarks, "最後"}};
     for (const Cell &entry : entries) {
         addRecord(tables.openOrders, {entry});
         EXPECT_EQ(deleteOrder(tables), Deletion::WrittenOn) << entry.field.name.toString().toStdString();
@@ -159,7 +157,7 @@ TEST_F(ShopFloor, OnlyAnOrderWithNothingWrittenIsDeleted)
     EXPECT_FALSE(tables.openOrders.current().isMarked());
     EXPECT_EQ(deleteOrder(tables), Deletion::Done);
     EXPECT_EQ(tables.openOrders[order::remarks], "最後");
-    EXPECT_EQ(onDisk().openOrders.count(), 5);
+    EXPECT_EQ(onDisk().openOrders.count(), 6);
 }
 
 class Plates : public BooksTest
