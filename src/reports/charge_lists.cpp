@@ -43,10 +43,10 @@ Report listOf(const tables::TableSet &tables, ListLayout layout, const QString &
     layout.orientation = QPageLayout::Landscape;
     layout.hasMarks = true;
     layout.columns = {
-        {"同公司", 13}, {"車號", 20}, {"維修&入金日", 23}, {.head = "車主", .share = 20, .wraps = true}};
+        {"同公司", 13}, {"車號", 20}, {"維修&入金日", 23}, {.head = "車主", .share = 18, .wraps = true}};
     for (const AmountColumn &column : amountColumns)
         layout.columns.push_back({column.head, column.share, Qt::AlignRight});
-    layout.columns.push_back({.head = "發票號碼、備註", .share = 36, .wraps = true});
+    layout.columns.push_back({.head = "發票號碼、備註", .share = 41, .wraps = true});
     ListWriter list(tables.settings.current(), std::move(layout));
 
     std::array<store::Decimal, amountColumns.size()> sums;

@@ -11,7 +11,7 @@ constexpr qreal rowMargin = 0.9; // over and under the lines of a row
 constexpr qreal bandHeight = 7;  // of column heads, groups, sums and the page number
 constexpr qreal figuresGap = 4;
 constexpr qreal figuresHeight = 15;
-constexpr qreal markShare = 10;
+constexpr qreal markShare = 7;
 
 void writeLines(Page &page, QRectF box, const QStringList &lines, const Type &type, Qt::Alignment side)
 {
@@ -38,7 +38,7 @@ ListWriter::ListWriter(const store::Record &settings, ListLayout layout)
 {
     m_style.smallestPoints = 0; // lists make no carbon copies
     if (m_layout.hasMarks)
-        m_layout.columns.insert(m_layout.columns.begin(), {"刪除", markShare, Qt::AlignHCenter});
+        m_layout.columns.insert(m_layout.columns.begin(), {"刪", markShare, Qt::AlignHCenter});
     std::vector<qreal> shares;
     for (const Column &column : m_layout.columns)
         shares.push_back(column.share);
@@ -107,14 +107,21 @@ void ListWriter::addRow(QStringList cells, bool isMarked)
         lineCount = std::max(lineCount, lines.back().size());
     }
     const QRectF band = takeRow(lineCount);
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        writeLines(page(), crossing(m_columns[i], band), lines[i], type, m_layout.columns[i].side);
-    if (!isMarked)
-        return;
-    QRectF struck = band.adjusted(m_layout.hasMarks ? m_columns.front().width() : 0, rowMargin, 0, 0);
-    for (qsizetype line = 0; line < lineCount; ++line) {
-        const qreal middle = takeBand(struck, lineHeight).center().y();
-        page().rule({struck.left(), middle, struck.right(), middle}, {0.2, m_style.quiet});
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const QRectF cell = crossing(m_columns[i], band);
+        writeLines(page(), cell, lines[i], type, m_layout.columns[i].side);
+        if (isMarked && !(m_layout.hasMarks && i == 0))
+            strike(cell, lines[i]);
+    }
+}
+
+void ListWriter::strike(QRectF cell, const QStringList &lines)
+{
+    takeBand(cell, rowMargin);
+    for (const QString &line : lines) {
+        const QRectF box = takeBand(cell, lineHeight);
+        if (!line.isEmpty())
+            page().rule({box.left(), box.center().y(), box.right(), box.center().y()}, {0.2, m_style.quiet});
     }
 }
 

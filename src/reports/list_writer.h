@@ -50,6 +50,7 @@ private:
     void beginPage();
     QRectF takeRow(qsizetype lineCount);
     void writeCells(const QRectF &band, const QStringList &cells, const Type &type);
+    void strike(QRectF cell, const QStringList &lines);
 
     Heading m_heading;
     Style m_style;

@@ -116,7 +116,7 @@ TEST_F(ListTest, AMarkedRowIsPrintedAsMarkedAndCounted)
     tables.journal.first();
     tables.journal.setMarked(true);
     const Pdf journal = printed(reports::journalList(tables, first, last));
-    EXPECT_THAT(journal.text, Says(" 刪除 收支日期 代號 摘要 備註 收入 支出 "));
+    EXPECT_THAT(journal.text, Says(" 刪 收支日期 代號 摘要 備註 收入 支出 "));
     EXPECT_THAT(journal.text, Says(" 刪 2026.01.02 B001 工廠現入 N1N 現場買單車號 END 1,500 \n"
                                    " 2026.01.03 A001 零件 N2N "));
     EXPECT_THAT(journal.text, Says(" 3 筆 3,000 400 2,600 "));
@@ -126,7 +126,7 @@ TEST_F(ListTest, AMarkedRowIsPrintedAsMarkedAndCounted)
          {reports::chargeAccount(tables, "ABC-1234", "K01"), reports::chargeList(tables, first, last)}) {
         const Pdf pdf = printed(report);
         EXPECT_THAT(pdf.text, Says(" 刪 K01 DEF-5678 2026.01.20 1,500 XY12345678 "));
-        EXPECT_EQ(pdf.text.count(" 刪 "), 1);
+        EXPECT_EQ(pdf.text.count("刪"), 2) << "the head and the marked row";
     }
 }
 
