@@ -86,8 +86,7 @@ std::optional<Report> openOrderBill(const tables::TableSet &tables)
         phrase({order[open::model], captioned("年份", order[open::year]), engineSizeText(order)});
     Bill bill = billOf(order, tables, {{"型式", type, 2}}, rules::discountOf(order));
     bill.balance.push_back({"前帳欠款", amountText(order[open::previousDebt])});
-    // The stored total is still 0 on an order that has only been checked in.
-    bill.balance.push_back({"總尚欠款", amountText(order[owed] + order[open::previousDebt])});
+    bill.balance.push_back({"總尚欠款", amountText(rules::totalOwedOf(order))});
     return reportOf(std::move(bill), order, tables, u'A');
 }
 

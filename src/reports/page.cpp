@@ -23,7 +23,6 @@ QFont fontOf(const Type &type)
     // the same, and a search or a copy finds what is printed.
     QFont font(QStringList{"AR PL UMing TW"} + forms::fontFamilies());
     font.setPixelSize(qRound(type.points * dotsPerPoint));
-    font.setBold(type.isBold);
     font.setHintingPreference(QFont::PreferNoHinting);
     // Shaping swaps the digits of a plate for variants that cannot be searched or copied in a PDF file.
     font.setStyleStrategy(QFont::PreferNoShaping);

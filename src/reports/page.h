@@ -12,9 +12,9 @@ class QPainter;
 
 namespace reports {
 
+// No bold: the face has none, and a bold made up from it would come out alike in no two outputs.
 struct Type {
     qreal points = 10;
-    bool isBold = false;
     QColor colour = Qt::black;
 };
 

@@ -7,10 +7,10 @@ Style styleOf(PrintMode mode)
     const QColor navy(0x1f, 0x3a, 0x5a);
     switch (mode) {
     case PrintMode::TonerSaving:
-        return {.heavy{0.2}, .border{0.1}, .hasSides = false, .hasBold = false};
+        return {.heavy{0.2}, .border{0.1}, .hasSides = false};
     case PrintMode::DotMatrix:
-        // Needles cannot print grey, and small or bold type clogs on the third copy.
-        return {.heavy{0.3}, .border{0.2}, .hasBold = false, .smallestPoints = 10.5};
+        // Needles cannot print grey, and small type clogs on the third copy.
+        return {.heavy{0.3}, .border{0.2}, .smallestPoints = 10.5};
     case PrintMode::Laser:
         break;
     }

@@ -16,12 +16,11 @@ struct Style {
     Stroke border;             // around a block, under column heads and over totals
     Stroke grid;               // between cells
     bool hasSides = true;      // false leaves out the upright lines
-    bool hasBold = true;
     qreal smallestPoints = 0;
 
     Type body(qreal points) const { return {std::max(points, smallestPoints)}; }
-    Type caption(qreal points) const { return {body(points).points, false, quiet}; }
-    Type strong(qreal points) const { return {body(points).points, hasBold, accent}; }
+    Type caption(qreal points) const { return {body(points).points, quiet}; }
+    Type strong(qreal points) const { return {body(points).points, accent}; }
 };
 
 Style styleOf(PrintMode mode);

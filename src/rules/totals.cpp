@@ -48,7 +48,7 @@ void recomputeOpenOrder(TableSet &tables)
     if (!orders.hasCurrent())
         return;
     const Decimal net = recompute(orders).rounded();
-    orders.set(open_order::totalOwed, orders[order::owed] + orders[open_order::previousDebt]);
+    orders.set(open_order::totalOwed, totalOwedOf(orders.current()));
 
     const Decimal rate = tables.settings[setting::taxRate];
     setTaxFigures(orders, open_order::taxAdded, net, (net * rate).rounded());
@@ -94,6 +94,11 @@ std::optional<store::Date> blankedDate(const store::Table &orders)
             return date;
     }
     return std::nullopt;
+}
+
+Decimal totalOwedOf(const store::Record &openOrder)
+{
+    return openOrder[order::owed] + openOrder[open_order::previousDebt];
 }
 
 Decimal discountOf(const store::Record &order)

@@ -26,6 +26,10 @@ void saveOpenOrder(tables::TableSet &tables);
 // an order drops out of every period. One that was blank before may stay so.
 std::optional<store::Date> blankedDate(const store::Table &orders);
 
+// The owed amount with the previous debt; also of an order that has only been checked in, whose stored
+// total owed is still 0.
+store::Decimal totalOwedOf(const store::Record &openOrder);
+
 // What the discount percent takes off the order's total, in whole yuan: the total less what is charged of it.
 // Also of a charge bill, which holds the same figures.
 store::Decimal discountOf(const store::Record &order);
