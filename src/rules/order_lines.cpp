@@ -12,7 +12,7 @@ bool isFilled(const QString &text)
     return !text.isEmpty() && !text.startsWith(u' ');
 }
 
-bool hasEmptyLines(const store::Record &order, int firstLine, int lastLine)
+bool areLinesEmpty(const store::Record &order, int firstLine, int lastLine)
 {
     for (int number = firstLine; number <= lastLine; ++number) {
         if (!isLineEmpty(order, number))
@@ -40,13 +40,13 @@ bool isFirstSheetFull(const store::Record &order)
 
 bool needsSecondSheet(const store::Record &order)
 {
-    return !hasEmptyLines(order, order::linesPerSheet + 1, order::lineCount);
+    return !areLinesEmpty(order, order::linesPerSheet + 1, order::lineCount);
 }
 
 bool isUnwritten(const store::Record &order)
 {
     return !isFilled(order[order::settlementMark]) && order[order::received].isZero()
-           && !isFilled(order[order::remarks]) && hasEmptyLines(order, 1, order::lineCount);
+           && !isFilled(order[order::remarks]) && areLinesEmpty(order, 1, order::lineCount);
 }
 
 } // namespace rules

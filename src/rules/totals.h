@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// The computed amounts of a repair order, in whole yuan: each line's subtotal is rounded, and every other
-// figure is a sum of rounded ones, so that what is shown and printed adds up as it stands.
+// The computed amounts of a repair order, in whole yuan: each figure is rounded where it is worked out, and a
+// total is the sum of figures so rounded, so that what is shown and printed adds up as it stands.
 //
 // These work on the table's current order with its pending changes, and do nothing without one.
 namespace rules {
