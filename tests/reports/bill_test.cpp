@@ -92,7 +92,10 @@ TEST_P(BillTest, PrintsTheFiguresThatTheBooksHold)
         orders.set(line.price, 333);
         orders.set(line.factor, 0);
     }
-    isOpen ? rules::saveOpenOrder(tables) : rules::saveArchivedOrder(tables);
+    if (isOpen)
+        rules::saveOpenOrder(tables);
+    else
+        ASSERT_TRUE(rules::saveArchivedOrder(tables));
     const bool isLong = GetParam().lineCount == 24;
     const store::Table &stored = isOpen ? onDisk().openOrders : onDisk().archivedOrders;
     EXPECT_EQ(support::rowsOf(stored, {order::line(2).subtotal, order::total, order::owed}),
