@@ -13,6 +13,7 @@ BusinessStatisticsDialog::BusinessStatisticsDialog(QWidget *parent, tables::Tabl
 {
     auto *period = new PeriodBoxes({.initial = reachingBack(29, today)});
     const auto compute = [this, &tables, period] {
+        m_statistics = {}; // no figures from before, should these fail
         m_statistics = rules::businessStatistics(tables, period->period());
     };
     setContent(column(

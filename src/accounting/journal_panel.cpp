@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 #include "rules/journal.h"
+#include "store/error.h"
 #include "tables/journal.h"
 
 using namespace forms;
@@ -97,12 +98,14 @@ void JournalPanel::concealWhen(const Predicate &condition)
 
 void JournalPanel::start()
 {
-    const store::Decimal balance = rules::journalTotals(m_tables).balance();
+    // An entry that cannot be read is named once; the balance stays blank, and a new entry may still be made.
+    std::optional<store::Decimal> balance;
+    attempt(this, [&] { balance = rules::journalTotals(m_tables).balance(); });
     rules::beginJournalEntry(m_tables, m_clock.today());
     m_entry = Entry();
     // Blank until the first entry; from then on a 0 shows.
     m_balance->setFormat(Format::number(balanceMask));
-    m_balance->setValue(balance);
+    m_balance->setValue(balance ? Value(*balance) : Value());
     Q_EMIT entryStarted();
     sendFocus(m_date);
 }
@@ -146,7 +149,11 @@ void JournalPanel::noteLeft()
 
 void JournalPanel::amountLeft(const store::Number &amount)
 {
-    m_balance->setValue(rules::journalTotals(m_tables).balance());
+    try {
+        m_balance->setValue(rules::journalTotals(m_tables).balance());
+    } catch (const store::UnreadableValue &) {
+        m_balance->setValue(Value()); // as start() has said
+    }
     const bool isComplete = !m_journal[journal::code].isEmpty() && !m_journal[amount].isZero();
     m_entry->maySave |= isComplete;
     sendFocus(isComplete ? m_save : m_abandon);

@@ -28,6 +28,7 @@ JournalStatisticsDialog::JournalStatisticsDialog(QWidget *parent, TableSet &tabl
 {
     auto *period = new PeriodBoxes({.initial = reachingBack(30, today)});
     const auto compute = [this, period] {
+        m_statistics = {}; // no figures from before, should these fail
         m_statistics = rules::journalStatistics(m_tables, period->period());
     };
     const auto entryCount = [this] { return Decimal(m_tables.journal.count()); };

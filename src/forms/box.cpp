@@ -112,6 +112,8 @@ void Box::showValue()
     try {
         if ((!m_table || m_table->hasCurrent()) && !(m_isConcealed && m_isConcealed()))
             shown = m_isEntered && !isReadOnly() ? shape.editable(value()) : shape.shown(value());
+    } catch (const store::UnreadableValue &error) {
+        shown = error.shownInPlace();
     } catch (const store::Error &error) {
         shown = error.message();
     }

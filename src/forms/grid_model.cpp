@@ -87,6 +87,8 @@ const GridModel::Row &GridModel::fetch(int position) const
     for (const GridColumn &column : m_columns) {
         try {
             row.texts << column.format.shown(column.format.read(record, column.field));
+        } catch (const store::UnreadableValue &error) {
+            row.texts << error.shownInPlace();
         } catch (const store::Error &error) {
             row.texts << error.message();
         }

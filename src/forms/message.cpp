@@ -77,14 +77,18 @@ bool ask(QWidget *parent, const Question &question)
 
 bool attempt(QWidget *parent, const Action &action, const Message &failure)
 {
+    const Message *shown = &failure;
     QString reason;
     try {
         action();
         return true;
+    } catch (const store::UnreadableValue &error) {
+        shown = &texts::unreadableValue;
+        reason = error.message();
     } catch (const store::Error &error) {
         reason = error.message();
     }
-    tell(parent, failure, reason);
+    tell(parent, *shown, reason);
     return false;
 }
 

@@ -33,7 +33,7 @@ void tell(QWidget *parent, const Message &message, const QString &detail = {});
 [[nodiscard]] bool ask(QWidget *parent, const Question &question);
 
 // Runs an action that writes. If it throws store::Error, shows the screen's own failure box, or else the
-// general one, with the reason below, and returns false.
+// general one, with the reason below, and returns false. A value that cannot be read has a box of its own.
 bool attempt(QWidget *parent, const Action &action, const Message &failure);
 bool attempt(QWidget *parent, const Action &action);
 

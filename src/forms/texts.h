@@ -12,6 +12,9 @@ inline const Message entryNotStored{
     Icon::Exclamation, "訊息視窗 ( 存檔錯誤 )",
     lines({"*- - - - -存檔不成功!- - - - -*", "*- - - - -是否輸入錯誤？- - - - -*",
            "*- - - - -或資料庫錯誤- - - - -*"})};
+inline const Message unreadableValue{
+    Icon::Stop, "訊息視窗 ( 資料無法讀取 )",
+    lines({"*- - - -有一筆資料無法讀取,這項工作沒有完成!- - - -*", "*- - -請先更正下面這筆資料- - -*"})};
 
 inline const Question abandon{"訊息視窗 ( 放棄編輯 )", "*- - - - -*是否放棄編輯 ? - - - - -*"};
 inline const Question abandonUnstored{abandon.title, "這筆更改無法存檔，是否放棄這筆更改並離開 ?",

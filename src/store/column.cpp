@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace store {
@@ -22,9 +23,11 @@ std::optional<T> digits(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-Decimal fromDouble(double value)
+std::optional<Decimal> fromDouble(double value)
 {
-    return Decimal::parse(QString::number(value, 'f', QLocale::FloatingPointShortest)).value_or(0);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return Decimal::parse(QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 bool writeRightAligned(char *cell, int width, const QString &text)
@@ -59,7 +62,7 @@ std::string_view Column::trimmedBytes(const char *row) const
     return text;
 }
 
-Decimal Column::readNumber(const char *row) const
+std::optional<Decimal> Column::readNumber(const char *row) const
 {
     switch (type) {
     case 'I':
@@ -70,18 +73,31 @@ Decimal Column::readNumber(const char *row) const
         return fromDouble(qFromLittleEndian<double>(row + offset));
     default:
         const std::string_view text = trimmedBytes(row);
-        if (const auto value = Decimal::parse(text); value || text.empty())
-            return value.value_or(0);
-        return fromDouble(QByteArray(text.data(), qsizetype(text.size())).toDouble()); // such as 1.5E+3
+        if (text.empty())
+            return Decimal();
+        if (const auto value = Decimal::parse(text))
+            return value;
+        bool isNumber = false;
+        const double value = QByteArray(text.data(), qsizetype(text.size())).toDouble(&isNumber); // 1.5E+3
+        return isNumber ? fromDouble(value) : std::nullopt;
     }
 }
 
-QDate Column::readDate(const char *row) const
+std::optional<QDate> Column::readDate(const char *row) const
 {
-    if (type != 'D')
-        return parseDate(big5::decode(trimmedBytes(row)));
-    const int number = digits<int>(bytes(row)).value_or(0);
-    return {number / 10000, number / 100 % 100, number % 100};
+    const std::string_view text = trimmedBytes(row);
+    if (text.empty())
+        return QDate();
+    if (type != 'D') {
+        const QDate date = parseDate(big5::decode(text));
+        return date.isValid() ? std::optional(date) : std::nullopt;
+    }
+    // Some programs fill an empty date with zeros.
+    const auto number = text.size() == 8 ? digits<int>(text) : std::nullopt;
+    if (number == 0)
+        return QDate();
+    const QDate date = number ? QDate(*number / 10000, *number / 100 % 100, *number % 100) : QDate();
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<quint32> Column::readBlock(const char *row) const

@@ -24,9 +24,10 @@ struct Column {
     std::string_view bytes(const char *row) const { return {row + offset, size_t(width)}; }
     std::string_view trimmedBytes(const char *row) const;
 
-    // Blanks, and bytes that make no sense, read as 0 and as the empty date.
-    Decimal readNumber(const char *row) const;
-    QDate readDate(const char *row) const;
+    // Blanks read as 0 and as the empty date. Bytes that make no sense, such as the "*********" that some
+    // programs write when a number overflows its field, give nothing: they are never taken for a value.
+    std::optional<Decimal> readNumber(const char *row) const;
+    std::optional<QDate> readDate(const char *row) const;
     // Nothing for bytes that are no block number.
     std::optional<quint32> readBlock(const char *row) const;
 

@@ -13,7 +13,8 @@ constexpr char firstSuffix[] = ".tavrik-first"; // of a file that has no predece
 constexpr char successorSuffix[] = ".tavrik-new";
 constexpr char predecessorSuffix[] = ".tavrik-old";
 constexpr qsizetype writeChunk = 1 << 20;
-constexpr qsizetype tellingHead = 32; // has a table's date and count of rows
+constexpr qsizetype identifyingHead =
+    32; // tell a file's versions apart: a table's date and count of rows, the next free block of long texts
 
 QString successorOf(const UndoStep &step)
 {
@@ -74,15 +75,26 @@ void Committer::recover()
 void Committer::commit(const Batch &batch)
 {
     Q_ASSERT(!m_unfinished);
+    for (const Batch::Update &update : batch.updates)
+        checkUnchanged(update.file, update.opened);
+    for (const Batch::Rewrite &rewrite : batch.rewrites)
+        checkUnchanged(rewrite.file, rewrite.opened);
+
+    std::map<QString, FileState> left;
     try {
         Undo undo;
-        for (const Batch::Rewrite &rewrite : batch.rewrites)
-            writeSuccessor(rewrite, undo.emplace_back(undoFor(rewrite)));
+        for (const Batch::Rewrite &rewrite : batch.rewrites) {
+            const UndoStep &step = undo.emplace_back(undoFor(rewrite));
+            writeSuccessor(rewrite, step);
+            left[rewrite.file] = {m_disk.identify(successorOf(step)), step.newSize};
+        }
         // Or a crash could bring back the predecessor of an earlier rewrite and have it taken for this one's.
         if (!batch.rewrites.empty())
             m_disk.syncFolder();
-        for (const Batch::Update &update : batch.updates)
-            undo.push_back(undoFor(update));
+        for (const Batch::Update &update : batch.updates) {
+            const UndoStep &step = undo.emplace_back(undoFor(update));
+            left[update.file] = {expected(update.file, update.opened).value().id, step.newSize};
+        }
 
         m_unfinished = Undo();
         m_disk.create(undoFileName);
@@ -103,6 +115,8 @@ void Committer::commit(const Batch &batch)
         tidy();
         throw;
     }
+    for (auto &[file, state] : left)
+        m_committed[file] = state;
 }
 
 void Committer::tidy()
@@ -121,14 +135,33 @@ void Committer::tidy()
     }
 }
 
+// What the last commit of this run left, or else what was opened.
+std::optional<FileState> Committer::expected(const QString &file,
+                                             const std::optional<FileState> &opened) const
+{
+    const auto committed = m_committed.find(file);
+    return committed != m_committed.end() ? committed->second : opened;
+}
+
+// Should a backup have been copied back while the program ran, its files would be written with what belongs
+// to the others, and the books would lack the change.
+void Committer::checkUnchanged(const QString &file, const std::optional<FileState> &opened)
+{
+    const std::optional<FileState> state = expected(file, opened);
+    if (!state || (exists(file) && FileState{m_disk.identify(file), m_disk.size(file)} == *state))
+        return;
+    throw Error(file, "這個檔案在本系統開啟之後被換掉或被其他程式改過 (例如把備份複製了回來)，"
+                      "所以這次沒有存檔，所有檔案都沒有更動。\n請結束本系統，再重新啟動。");
+}
+
 UndoStep Committer::undoFor(const Batch::Rewrite &rewrite)
 {
     qint64 size = 0;
     for (const QByteArrayView &piece : rewrite.pieces)
         size += piece.size();
-    const QByteArray head = rewrite.pieces.front().first(tellingHead).toByteArray();
+    const QByteArray head = rewrite.pieces.front().first(identifyingHead).toByteArray();
     return {
-        exists(rewrite.file) ? Kind::BringBack : Kind::Remove, rewrite.file, size, size, {{0, head, head}}};
+        exists(rewrite.file) ? Kind::RenameBack : Kind::Remove, rewrite.file, size, size, {{0, head, head}}};
 }
 
 UndoStep Committer::undoFor(const Batch::Update &update)
@@ -150,7 +183,7 @@ void Committer::writeSuccessor(const Batch::Rewrite &rewrite, const UndoStep &st
     removeIfThere(rewrite.file + predecessorSuffix);
     const QString name = successorOf(step);
     m_disk.create(name);
-    if (step.kind == Kind::BringBack)
+    if (step.kind == Kind::RenameBack)
         m_disk.copyPermissions(rewrite.file, name);
 
     qint64 written = 0;
@@ -185,7 +218,7 @@ void Committer::apply(const Batch &batch, const Undo &undo)
     if (batch.rewrites.empty())
         return;
     for (const UndoStep &step : undo) {
-        if (step.kind == Kind::BringBack)
+        if (step.kind == Kind::RenameBack)
             m_disk.rename(step.file, step.file + predecessorSuffix);
     }
     // Were only the second renaming to survive a crash, the old file would be lost.
@@ -202,7 +235,7 @@ bool Committer::fitsItsFile(const UndoStep &step)
 {
     if (!exists(step.file))
         return step.kind != Kind::Restore;
-    if (step.kind == Kind::BringBack && !exists(step.file + predecessorSuffix))
+    if (step.kind == Kind::RenameBack && !exists(step.file + predecessorSuffix))
         return true;
     if (const qint64 size = m_disk.size(step.file); size < step.oldSize || size > step.newSize)
         return false;
@@ -251,7 +284,7 @@ void Committer::takeBack(const UndoStep &step)
             m_disk.write(step.file, place.offset, place.before);
         m_disk.sync(step.file);
         break;
-    case Kind::BringBack:
+    case Kind::RenameBack:
         if (exists(step.file + predecessorSuffix)) {
             removeIfThere(step.file);
             m_disk.rename(step.file + predecessorSuffix, step.file);

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,15 +17,25 @@ struct Patch {
     QByteArray bytes;
 };
 
+// A file as the store found it when it opened it.
+struct FileState {
+    FileId id;
+    qint64 size = 0;
+
+    friend bool operator==(const FileState &, const FileState &) = default;
+};
+
 // Changes of several files that must happen together or not at all.
 struct Batch {
     struct Update {
         QString file;
         std::vector<Patch> patches;
+        std::optional<FileState> opened; // none for a file that the store has not read
     };
     struct Rewrite {
         QString file;
         std::vector<QByteArrayView> pieces; // the whole new contents; must outlive the commit
+        std::optional<FileState> opened;    // none for a file that the store has not read
     };
 
     std::vector<Update> updates;
@@ -44,7 +55,8 @@ public:
     void recover();
 
     // On return the batch is on disk. Otherwise it throws Error and the files are as before; should even
-    // the taking back fail, takeBack() or the next start finishes it.
+    // the taking back fail, takeBack() or the next start finishes it. A file that is no longer the one that
+    // was opened, or that the last commit left, fails it before anything is written.
     void commit(const Batch &batch);
 
     // Call before putting a batch together: it may unmap what the batch would point into.
@@ -54,6 +66,8 @@ public:
     void tidy();
 
 private:
+    std::optional<FileState> expected(const QString &file, const std::optional<FileState> &opened) const;
+    void checkUnchanged(const QString &file, const std::optional<FileState> &opened);
     UndoStep undoFor(const Batch::Rewrite &rewrite);
     UndoStep undoFor(const Batch::Update &update);
     void writeSuccessor(const Batch::Rewrite &rewrite, const UndoStep &step);
@@ -66,6 +80,7 @@ private:
 
     Disk &m_disk;
     std::function<void(const QString &)> m_unmap;
+    std::map<QString, FileState> m_committed; // what the commits of this run have left
     std::optional<Undo> m_unfinished;
     bool m_undoIsSafe = false; // m_unfinished is known to be on disk, whole
 };

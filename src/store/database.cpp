@@ -81,7 +81,7 @@ void Database::begin()
 {
     if (m_depth++ > 0)
         return;
-    m_isSpoilt = false;
+    m_innerWasRolledBack = false;
     m_before.clear();
     for (const auto &table : m_tables)
         m_before.push_back({table->m_state, table->order()});
@@ -89,7 +89,7 @@ void Database::begin()
 
 void Database::commit()
 {
-    if (m_isSpoilt)
+    if (m_innerWasRolledBack)
         throw Error("其中一項寫入沒有完成，所以全部都沒有存檔。");
     if (m_depth == 1) {
         std::vector<TableFile *> changed;
@@ -118,7 +118,7 @@ void Database::write(const std::vector<TableFile *> &files)
 
 void Database::rollBack()
 {
-    m_isSpoilt = true;
+    m_innerWasRolledBack = true;
     if (--m_depth > 0)
         return;
     m_before.resize(m_tables.size());

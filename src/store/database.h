@@ -50,7 +50,7 @@ private:
     std::vector<std::unique_ptr<Table>> m_tables;
     std::vector<Before> m_before; // of each table, when the outermost transaction began
     int m_depth = 0;
-    bool m_isSpoilt = false; // an inner transaction was given up
+    bool m_innerWasRolledBack = false; // an inner transaction was given up
 };
 
 // Makes all stores and packs during its life one: they reach the disk at commit(), together. Without a

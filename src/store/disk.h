@@ -32,6 +32,15 @@ private:
     std::vector<char> m_bytes;
 };
 
+// What tells a file from every other one, whatever its name: on Linux its device and inode, on Windows its
+// volume and file index. A file that is copied, or restored from a backup, is another one.
+struct FileId {
+    quint64 volume = 0;
+    quint64 file = 0;
+
+    friend bool operator==(const FileId &, const FileId &) = default;
+};
+
 // The files of one folder. All file access of the store passes through here, so that tests can fail or cut
 // off any operation. Every operation throws Error on failure.
 //
@@ -51,10 +60,11 @@ public:
     // resize or remove it. Also fails when the file could not be written later on.
     virtual std::unique_ptr<FileImage> load(const QString &name) = 0;
     virtual qint64 size(const QString &name) = 0;
+    virtual FileId identify(const QString &name) = 0;
     virtual QByteArray read(const QString &name, qint64 offset, qint64 length) = 0; // fewer at the file's end
 
-    virtual void create(const QString &name) = 0; // empty, whatever it held
-    virtual void copyPermissions(const QString &from, const QString &to) = 0;
+    virtual void create(const QString &name) = 0;                             // empty, whatever it held
+    virtual void copyPermissions(const QString &from, const QString &to) = 0; // read-only included
     virtual void write(const QString &name, qint64 offset, QByteArrayView bytes) = 0;
     virtual void resize(const QString &name, qint64 size) = 0;
     virtual void sync(const QString &name) = 0;

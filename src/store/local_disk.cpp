@@ -92,12 +92,19 @@ void LocalDisk::create(const QString &name)
     open(name, QIODevice::Truncate);
 }
 
+FileId LocalDisk::identify(const QString &name)
+{
+    const auto id = platform::identify(m_folder.filePath(name));
+    if (!id)
+        failReading(name, platform::lastError());
+    return *id;
+}
+
 void LocalDisk::copyPermissions(const QString &from, const QString &to)
 {
-    // Some file systems give all files the same, and refuse to set even those.
-    const auto permissions = open(from)->permissions();
-    if (const auto file = open(to); file->permissions() != permissions && !file->setPermissions(permissions))
-        failWriting(to, file->errorString());
+    // Some file systems give all files the same, and refuse to set even those: then nothing needs setting.
+    if (!platform::copyPermissions(m_folder.filePath(from), m_folder.filePath(to)))
+        failWriting(to, platform::lastError());
 }
 
 void LocalDisk::write(const QString &name, qint64 offset, QByteArrayView bytes)

@@ -17,6 +17,7 @@ public:
     QStringList list() override;
     std::unique_ptr<FileImage> load(const QString &name) override;
     qint64 size(const QString &name) override;
+    FileId identify(const QString &name) override;
     QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
     void copyPermissions(const QString &from, const QString &to) override;

@@ -30,6 +30,7 @@ qint64 roundedUp(qint64 size, int step)
 MemoFile::MemoFile(Disk &disk, QString fileName)
     : m_fileName(std::move(fileName))
     , m_image(disk.load(m_fileName))
+    , m_opened(FileState{disk.identify(m_fileName), qint64(m_image->bytes().size())})
 {
     const std::span<const char> file = m_image->bytes();
     if (file.size() < headerSize)
@@ -84,10 +85,10 @@ void MemoFile::addChangesTo(Batch &batch)
     const QByteArray nextFree = bigEndian(nextFreeBlock());
     if (isNew()) {
         m_tail.replace(0, nextFree.size(), nextFree);
-        batch.rewrites.push_back({m_fileName, {m_tail}});
+        batch.rewrites.push_back({m_fileName, {m_tail}, m_opened});
     } else {
         const Patch added{m_tailOffset + m_committedTail, m_tail.sliced(m_committedTail)};
-        batch.updates.push_back({m_fileName, {added, {0, nextFree}}});
+        batch.updates.push_back({m_fileName, {added, {0, nextFree}}, m_opened});
     }
 }
 

@@ -34,6 +34,7 @@ private:
 
     QString m_fileName;
     std::unique_ptr<FileImage> m_image; // as it was opened; null for a file of our own making
+    std::optional<FileState> m_opened;
     int m_blockSize = 64;
     qint64 m_tailOffset = 0;
     QByteArray m_tail; // all that was added since

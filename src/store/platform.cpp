@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -100,6 +101,27 @@ bool syncFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
+std::optional<FileId> identify(const QString &path)
+{
+    const Handle file(path, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file.value || !GetFileInformationByHandle(file.value, &information))
+        return std::nullopt;
+    return FileId{information.dwVolumeSerialNumber,
+                  quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+}
+
+bool copyPermissions(const QString &from, const QString &to)
+{
+    const auto native = [](const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); };
+    const DWORD source = GetFileAttributesW(native(from).c_str());
+    const DWORD target = GetFileAttributesW(native(to).c_str());
+    if (source == INVALID_FILE_ATTRIBUTES || target == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD wanted = (target & ~DWORD(FILE_ATTRIBUTE_READONLY)) | (source & FILE_ATTRIBUTE_READONLY);
+    return wanted == target || SetFileAttributesW(native(to).c_str(), wanted);
+}
+
 std::unique_ptr<FileImage> mapFile(const QString &path)
 {
     const Handle file(path, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
@@ -131,6 +153,31 @@ bool syncFolder(const QString &path)
     const Handle folder(path);
     // Some file systems cannot sync a folder and say so with EINVAL; there is nothing more to do on them.
     return folder.value >= 0 && (::fsync(folder.value) == 0 || errno == EINVAL);
+}
+
+std::optional<FileId> identify(const QString &path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+// Not through QFile: run as root, it reads every file as writable by its owner, and so writes 0444 back as
+// 0644.
+bool copyPermissions(const QString &from, const QString &to)
+{
+    struct stat source {
+    };
+    struct stat target {
+    };
+    const QByteArray toPath = QFile::encodeName(to);
+    if (::stat(QFile::encodeName(from).constData(), &source) != 0 || ::stat(toPath.constData(), &target) != 0)
+        return false;
+    constexpr mode_t permissionBits = 07777;
+    return (source.st_mode & permissionBits) == (target.st_mode & permissionBits)
+           || ::chmod(toPath.constData(), source.st_mode & permissionBits) == 0;
 }
 
 std::unique_ptr<FileImage> mapFile(const QString &path)

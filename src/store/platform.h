@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <memory>
+#include <optional>
 
 // The few things that Qt leaves to the operating system. On failure they return false or null, and
 // lastError() tells why.
@@ -12,6 +13,10 @@ namespace store::platform {
 
 bool syncFile(QFile &file);
 bool syncFolder(const QString &path);
+
+std::optional<FileId> identify(const QString &path);
+// Its mode bits on Linux, whoever runs the program; its read-only attribute on Windows.
+bool copyPermissions(const QString &from, const QString &to);
 
 // Unlike QFile::map(), the image neither keeps the file open nor stops it from being renamed.
 std::unique_ptr<FileImage> mapFile(const QString &path);

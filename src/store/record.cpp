@@ -22,7 +22,7 @@ QString Record::text(const Field &field) const
         return value.isZero() ? QString() : value.toString();
     }
     case Field::Kind::Date:
-        return dateText(stored.readDate(m_bytes));
+        return dateText(date(field));
     case Field::Kind::LongText:
         return longText(stored);
     case Field::Kind::Text:
@@ -33,6 +33,13 @@ QString Record::text(const Field &field) const
 
 Decimal Record::number(const Field &field) const
 {
+    if (const auto value = readNumber(field))
+        return *value;
+    failReading(column(field), "數字");
+}
+
+std::optional<Decimal> Record::readNumber(const Field &field) const
+{
     const Column &stored = column(field);
     if (m_pending && m_pending->tooWide.contains(stored.offset))
         return m_pending->tooWide.at(stored.offset);
@@ -41,7 +48,22 @@ Decimal Record::number(const Field &field) const
 
 QDate Record::date(const Field &field) const
 {
-    return column(field).readDate(m_bytes);
+    const Column &stored = column(field);
+    if (const auto value = stored.readDate(m_bytes))
+        return *value;
+    failReading(stored, "日期");
+}
+
+void Record::failReading(const Column &column, const char *kind) const
+{
+    // A binary number has no text to show.
+    const QString stored =
+        column.type == 'B' ? QString() : big5::decode(column.trimmedBytes(m_bytes)).trimmed();
+    const QString what = stored.isEmpty() ? "存的不是" : "存的是「" + stored + "」，不是";
+    throw UnreadableValue(m_file->fileName(),
+                          "第 " + QString::number(m_number) + " 筆資料的欄位 " + column.name.toString() + " "
+                              + what + "可以讀的" + kind + "。",
+                          stored);
 }
 
 QString Record::longText(const Column &column) const

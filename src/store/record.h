@@ -39,10 +39,13 @@ public:
     Decimal operator[](const Number &field) const { return number(field); }
     QDate operator[](const Date &field) const { return date(field); }
 
-    // Any field in any of the three forms, converted where the file holds another.
+    // Any field in any of the three forms, converted where the file holds another. A number or a date that
+    // cannot be read throws UnreadableValue: it is never taken for 0 or for the empty date.
     QString text(const Field &field) const;
     Decimal number(const Field &field) const;
     QDate date(const Field &field) const;
+    // Nothing for a number that cannot be read.
+    std::optional<Decimal> readNumber(const Field &field) const;
 
     // The stored bytes at the field's full width.
     std::string_view bytes(const Field &field) const { return column(field).bytes(m_bytes); }
@@ -54,6 +57,7 @@ public:
 
 private:
     QString longText(const Column &column) const;
+    [[noreturn]] void failReading(const Column &column, const char *kind) const;
 
     const TableFile *m_file;
     const char *m_bytes;

@@ -86,7 +86,7 @@ void Table::setNumber(const Field &field, Decimal number)
 {
     const Column &target = column(field);
     // Writing 0 over blanks, or a value over itself, is no change worth a store.
-    if (hasCurrent() && target.nullBit < 0 && current().number(field) == number)
+    if (hasCurrent() && target.nullBit < 0 && current().readNumber(field) == number)
         return;
     change(target, [&](PendingRow &row) {
         if (!target.writeNumber(row.bytes.data(), number))

@@ -36,6 +36,7 @@ TableFile::TableFile(Disk &disk, const QString &name)
     : m_disk(disk)
     , m_fileName(existingFile(disk, name + ".dbf"))
     , m_image(disk.load(m_fileName))
+    , m_opened(FileState{disk.identify(m_fileName), qint64(m_image->bytes().size())})
     , m_header(TableHeader::read(m_fileName, m_image->bytes()))
 {
     if (m_header.hasLongTexts())
@@ -120,7 +121,7 @@ void TableFile::addChangesTo(Batch &batch)
     const int length = m_header.rowLength();
 
     if (m_before->header) {
-        Batch::Rewrite rewrite{m_fileName, {m_header.bytes()}};
+        Batch::Rewrite rewrite{m_fileName, {m_header.bytes()}, m_opened};
         for (const char *row : m_rows)
             rewrite.pieces.emplace_back(row, length);
         rewrite.pieces.emplace_back(&TableHeader::endOfFile, 1);
@@ -128,7 +129,7 @@ void TableFile::addChangesTo(Batch &batch)
         return;
     }
 
-    Batch::Update update{m_fileName};
+    Batch::Update update{m_fileName, {}, m_opened};
     for (const auto &[number, old] : m_before->replacedRows)
         update.patches.push_back({offsetOf(number), {row(number), length}});
     if (count() > m_before->count) {

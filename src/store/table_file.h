@@ -65,7 +65,8 @@ private:
     Disk &m_disk;
     QString m_fileName;
     std::unique_ptr<FileImage> m_image;
-    bool m_isImageCopied = false; // until the next commit has mapped the file again
+    std::optional<FileState> m_opened; // none for a table of our own making
+    bool m_isImageCopied = false;      // until the next commit has mapped the file again
     TableHeader m_header;
     std::optional<MemoFile> m_memos;
     std::vector<char *> m_rows;        // each lies in m_image or m_ownRows

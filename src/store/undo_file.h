@@ -18,9 +18,9 @@ struct Overwrite {
 // How to take back what a commit does to one file, and how to tell that file from any other.
 struct UndoStep {
     enum class Kind : quint8 {
-        Restore,   // write the old bytes back and cut the file to its old size
-        BringBack, // the file was replaced; its predecessor is still beside it
-        Remove     // the file is new
+        Restore,    // write the old bytes back and cut the file to its old size
+        RenameBack, // the file was replaced: give its predecessor, which is still beside it, the name again
+        Remove      // the file is new
     };
 
     Kind kind = Kind::Restore;

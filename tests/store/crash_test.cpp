@@ -252,7 +252,7 @@ TEST_F(SecondMishap, ABackupCopiedOverTheFolderIsNotTouchedByTheUndoFile)
 TEST_F(SecondMishap, NorIsItTakenForTablesThatWereBeingMadeOrPacked)
 {
     using Kind = store::UndoStep::Kind;
-    for (const Kind kind : {Kind::Remove, Kind::BringBack}) {
+    for (const Kind kind : {Kind::Remove, Kind::RenameBack}) {
         Files files = start;
         files["orders.dbf.tavrik-old"] = "newer";
         files[store::undoFileName] = store::encodeUndo({{kind, "orders.dbf", 500, 500}});

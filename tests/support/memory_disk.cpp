@@ -117,6 +117,12 @@ qint64 MemoryDisk::size(const QString &name)
     return m_files[find(name)].contents.size();
 }
 
+store::FileId MemoryDisk::identify(const QString &name)
+{
+    operate(name);
+    return {.file = find(name)};
+}
+
 QByteArray MemoryDisk::read(const QString &name, qint64 offset, qint64 length)
 {
     operate(name);

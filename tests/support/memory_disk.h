@@ -43,6 +43,7 @@ public:
     QStringList list() override;
     std::unique_ptr<store::FileImage> load(const QString &name) override;
     qint64 size(const QString &name) override;
+    store::FileId identify(const QString &name) override;
     QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
     void copyPermissions(const QString &, const QString &to) override { operate(to); }
