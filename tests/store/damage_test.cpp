@@ -94,6 +94,60 @@ TEST(Damage, ABadLongTextFailsAloneAndCanBeWrittenOver)
     }
 }
 
+TEST(Damage, AValueThatCannotBeReadIsNamedAndNeverTakenForZeroOrBlank)
+{
+    constexpr int amountAt = 1 + 8;
+    constexpr int dayAt = amountAt + 7;
+    struct Case {
+        int offset;
+        QByteArray bytes;
+        store::Field field;
+    };
+    const Case cases[] = {
+        {amountAt, "*******", amount}, // what some programs write when a number overflows
+        {amountAt, "  5X0@0", amount}, {amountAt, "  1E999", amount}, {dayAt, "2026x3q1", day},
+        {dayAt, "20261340", day},      {dayAt, "2026    ", day},
+    };
+    for (const Case &damage : cases) {
+        SCOPED_TRACE(damage.bytes.toStdString());
+        Files files = filesOf();
+        files["bills.dbf"].replace(headerLength + rowLength + damage.offset, damage.bytes.size(),
+                                   damage.bytes);
+        Opened bills(files);
+        const store::Record spoilt = bills.table.record(2);
+        const std::string named = errorOf([&] { rows(bills.table); });
+        EXPECT_THAT(named, HasSubstr("bills.dbf"));
+        EXPECT_THAT(named, HasSubstr("第 2 筆"));
+        EXPECT_THAT(named, HasSubstr(damage.field.name.toString().toStdString()));
+        EXPECT_THAT(named, HasSubstr(damage.bytes.trimmed().toStdString()));
+        EXPECT_THROW(spoilt.text(damage.field), store::UnreadableValue);
+        EXPECT_THAT(errorOf([&] {
+                        bills.table.sum(amount, store::between(day, {}, {2100, 1, 1}));
+                    }),
+                    HasSubstr("第 2 筆"));
+        EXPECT_EQ(bills.table.record(3)[amount], 3);
+
+        // It can be written over, and then reads as what was written.
+        bills.table.goTo(2);
+        bills.table.set(amount, 20);
+        bills.table.set(day, QDate(2026, 3, 1));
+        bills.table.store();
+        EXPECT_EQ(bills.table.sum(amount), 24);
+    }
+}
+
+TEST(Damage, BlanksAndZeroDatesStillReadAsNothing)
+{
+    for (const QByteArray &blank : {QByteArray(7 + 8, ' '), QByteArray(7, ' ') + "00000000",
+                                    QByteArray(7, ' ') + QByteArray(8, '\0')}) {
+        Files files = filesOf();
+        files["bills.dbf"].replace(headerLength + rowLength + 1 + 8, blank.size(), blank);
+        const Opened bills(files);
+        EXPECT_EQ(rows(bills.table)[1], "A|||a");
+        EXPECT_EQ(bills.table.sum(amount), 4);
+    }
+}
+
 TEST(Damage, APointerPastTheEndNeverComesToShowAnotherRecordsText)
 {
     Opened bills(withPointer(1, 12)); // the file ends with block 10

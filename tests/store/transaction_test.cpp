@@ -79,6 +79,43 @@ TEST_F(Transaction, WritesOnlyAtTheOutermostCommitAndNotAfterAnInnerOneWasGivenU
     EXPECT_EQ(rowsOnDisk(), firstRows + QStringList{"E|||"});
 }
 
+TEST_F(Transaction, WritesNothingOnceAFileIsNoLongerTheOneOpened)
+{
+    // The program's own commits, of each kind, change nothing that it expects.
+    support::addRecord(table, {{name, "D"}, {story, "d"}});
+    table.pack(store::equals(name, "D"));
+    table.set(story, "c2");
+    table.store();
+    const Files own = disk.files();
+
+    // A copy takes the file's place, or another program adds to it.
+    const auto replace = [](MemoryDisk &folder, const QString &file) {
+        const QByteArray copy = folder.files()[file];
+        folder.rename(file, file + ".old");
+        folder.create(file);
+        folder.write(file, 0, copy);
+    };
+    const auto grow = [](MemoryDisk &folder, const QString &file) {
+        folder.write(file, folder.size(file), "+");
+    };
+    const std::pair<const char *, std::function<void(MemoryDisk &, const QString &)>> changes[] = {
+        {"bills.dbf", replace}, {"bills.fpt", replace}, {"bills.dbf", grow}, {"bills.fpt", grow}};
+    for (const auto &[file, change] : changes) {
+        Opened program(own);
+        change(program.disk, file);
+        const Files changed = program.disk.files();
+
+        program.table.set(story, "lost");
+        EXPECT_THAT(errorOf([&] { program.table.store(); }), HasSubstr(std::string(file) + "：這個檔案"));
+        program.table.revert();
+        EXPECT_THAT(errorOf([&] {
+                        support::addRecord(program.table, {{name, "E"}, {story, "e"}});
+                    }),
+                    HasSubstr("重新啟動"));
+        EXPECT_TRUE(program.disk.files() == changed) << file;
+    }
+}
+
 TEST_F(Transaction, ReadsNoMoreThanItOverwrites)
 {
     const qint64 before = disk.bytesRead();

@@ -4,6 +4,7 @@
 #include "tables/journal.h"
 #include "tables/lookup.h"
 #include "tables/settings.h"
+#include "tables/side_files.h"
 
 #include <thread>
 
@@ -120,15 +121,62 @@ TEST_F(DataFolder, WaitsForAFileThatIsOutOfReachForAMoment)
     EXPECT_EQ(errorOf([&] { disk.rename("beb.dbf", "beb.old"); }), "");
 }
 
+TEST_F(DataFolder, RestoredUnderTheRunningProgramIsNotWritten)
+{
+    support::addRecord(tables.journal, {{journal::code, "B001"}, {journal::income, "500"}});
+    const Files books = fileContents();
+    // The backup comes back as new files, in a folder of its own where the system lets one be renamed.
+    const QString away = folder.path() + ".away";
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(QDir().mkdir(away));
+    for (const QString &name : books.keys())
+        ASSERT_TRUE(QFile::rename(folder.filePath(name), away + "/" + name));
+#else
+    ASSERT_TRUE(QDir().rename(folder.path(), away));
+    ASSERT_TRUE(QDir().mkdir(folder.path()));
+#endif
+    for (const QString &name : books.keys())
+        ASSERT_TRUE(QFile::copy(away + "/" + name, folder.filePath(name)));
+
+    const std::function<void()> writes[] = {
+        [this] {
+            support::addRecord(tables.journal, {{journal::code, "B001"}, {journal::income, "70"}});
+        },
+        [this] {
+            tables.units.setMarked(true);
+            tables.units.pack();
+        },
+        [this] {
+            support::addRecord(tables.cards, {{card::memo, "long"}});
+        },
+    };
+    for (const auto &write : writes) {
+        EXPECT_THAT(errorOf(write), HasSubstr("重新啟動"));
+        EXPECT_TRUE(fileContents() == books);
+    }
+    QDir folderAway(away);
+    for (const QString &name : books.keys()) {
+        QFile file(folderAway.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == books[name]) << name.toStdString();
+    }
+    folderAway.removeRecursively();
+}
+
 #ifdef Q_OS_UNIX
 TEST_F(DataFolder, KeepsATablesPermissionsThroughAPackAndRefusesALink)
 {
     const QString file = folder.filePath("beb.dbf");
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-    const auto permissions = QFile::permissions(file);
-    tables.units.setMarked(true);
-    tables.units.pack();
-    EXPECT_EQ(QFile::permissions(file), permissions);
+    // Run as root, a table that may only be read is written all the same.
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const QFile::Permissions permissions : {QFile::ReadOwner | QFile::WriteOwner, readOnly}) {
+        if (permissions == readOnly && geteuid() != 0)
+            continue;
+        ASSERT_TRUE(QFile::setPermissions(file, permissions));
+        tables.units.setMarked(true);
+        tables.units.pack();
+        EXPECT_EQ(QFileInfo(file).permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser),
+                  permissions);
+    }
 
     ASSERT_TRUE(QFile::rename(file, file + ".real") && QFile::link(file + ".real", file));
     EXPECT_THAT(errorOf([&] { onDisk(); }), HasSubstr("beb.dbf：這是連結"));
