@@ -11,6 +11,7 @@
 using namespace rules;
 using namespace support;
 using namespace tables;
+using testing::HasSubstr;
 
 namespace {
 
@@ -110,6 +111,48 @@ TEST_F(Accounting, BusinessStatisticsGoByTheCheckInDate)
     const BusinessStatistics figures = businessStatistics(tables, march);
     EXPECT_THAT(figures, testing::FieldsAre(2, 1, 1200, 501, 499, 50, 150));
     EXPECT_EQ(tables.archivedOrders.order().name, "wk_abc");
+}
+
+TEST_F(Accounting, AValueThatCannotBeReadIsNamedInsteadOfASum)
+{
+    addEntry("2026.03.01", "B001", "1000", "");
+    addEntry("2026.03.02", "A001", "", "300");
+    addOrder("2026.03.01", "A-1", {{order::total, "1000"}, {order::owed, "1000"}});
+    addOrder("2026.03.02", "A-2", {{order::total, "500"}, {order::received, "500"}});
+    const auto balance = [](TableSet &books) { journalTotals(books); };
+    const auto journalFigures = [this](TableSet &books) { journalStatistics(books, march); };
+    const auto businessFigures = [this](TableSet &books) { businessStatistics(books, march); };
+    struct Case {
+        const char *file;
+        store::Table &table;
+        store::Field field;
+        QByteArray bytes;
+        std::vector<std::function<void(TableSet &)>> sums;
+    };
+    const Case cases[] = {
+        {"day_amt.dbf", tables.journal, journal::expense, "*********", {balance, journalFigures}},
+        {"day_amt.dbf", tables.journal, journal::expense, "5X0@0", {balance, journalFigures}},
+        {"day_amt.dbf", tables.journal, journal::date, "2026x3q1", {journalFigures}},
+        {"carwk2.dbf", tables.archivedOrders, order::received, "*********", {businessFigures}},
+        {"carwk2.dbf", tables.archivedOrders, order::checkedIn, "2026x3q1", {businessFigures}},
+    };
+    for (const Case &spoilt : cases) {
+        SCOPED_TRACE(spoilt.bytes.toStdString());
+        const QByteArray before = spoil(spoilt.file, spoilt.table, 2, spoilt.field, spoilt.bytes);
+        for (const auto &sum : spoilt.sums) {
+            try {
+                sum(onDisk());
+                ADD_FAILURE() << "no refusal";
+            } catch (const store::UnreadableValue &error) {
+                EXPECT_THAT(error.what(), HasSubstr(spoilt.file));
+                EXPECT_THAT(error.what(), HasSubstr("第 2 筆"));
+                EXPECT_THAT(error.what(), HasSubstr(spoilt.field.name.toString().toStdString()));
+            }
+        }
+        spoil(spoilt.file, spoilt.table, 2, spoilt.field, before);
+    }
+    EXPECT_EQ(journalTotals(onDisk()).balance(), 700);
+    EXPECT_EQ(businessStatistics(onDisk(), march).received, 500);
 }
 
 TEST_F(Accounting, APurgeRemovesExactlyWhatItCountsOrNothing)

@@ -190,6 +190,24 @@ TEST_F(Order, AnArchivedOrderKeepsTheDatesThatItHas)
     EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::payDate, order::remarks}).last(), "|無買單日期");
 }
 
+TEST_F(Order, AnArchivedOrderWithAFigureThatCannotBeReadIsNotTotalled)
+{
+    addRecord(tables.archivedOrders, withItems({{1, "1", "500"}, {2, "2", "100"}},
+                                               {{order::checkedIn, "2026.12.01"}, {order::payDate, "2026.12.02"}}));
+    EXPECT_TRUE(rules::saveArchivedOrder(tables));
+    for (const store::Number &figure : {order::line(2).price, order::allowance}) {
+        const QByteArray before = spoil("carwk2.dbf", tables.archivedOrders, 1, figure, "*********");
+        TableSet &books = onDisk();
+        const auto files = fileContents();
+        books.archivedOrders.first();
+        books.archivedOrders.set(order::line(1).quantity, 2);
+        EXPECT_THROW(rules::recomputeArchivedOrder(books), store::UnreadableValue);
+        EXPECT_THROW((void)rules::saveArchivedOrder(books), store::UnreadableValue);
+        EXPECT_EQ(fileContents(), files);
+        spoil("carwk2.dbf", tables.archivedOrders, 1, figure, before);
+    }
+}
+
 TEST_F(Order, TheDiscountAmountIsWhatTheRoundedChargeLeavesOfTheTotal)
 {
     using namespace order;

@@ -262,6 +262,22 @@ TEST_F(Payments, AFailureChangesNothing)
     EXPECT_EQ(tables.journal.size(), 0);
 }
 
+TEST_F(Payments, AnAmountThatCannotBeReadStopsThePaymentAndWritesNothing)
+{
+    spoil("carwkwk.dbf", tables.charges, 2, charge::owed, "5X0@0"); // of A-2, of the company
+    TableSet &books = onDisk();
+    const auto before = fileContents();
+    const std::function<void()> refused[] = {
+        [&] { accountFigures(books, company); },
+        [&] { savePayment(books, company, part, clock.today()); },
+        [&] { (void)clearAccount(books, company, {.amount = 5500}, clock.today()); },
+    };
+    for (const auto &action : refused)
+        EXPECT_THROW(action(), store::UnreadableValue);
+    EXPECT_EQ(fileContents(), before);
+    EXPECT_EQ(shown(accountFigures(books, single)), "1 bills, 0 payments: 700");
+}
+
 TEST_F(Payments, AmountsAreReadWholeOrRefused)
 {
     using enum TypedAmount::State;

@@ -2,6 +2,8 @@
 
 #include "store/error.h"
 
+#include <QtEndian>
+
 namespace support {
 
 void FlakyDisk::write(const QString &name, qint64 offset, QByteArrayView bytes)
@@ -39,6 +41,23 @@ tables::TableSet &BooksTest::onDisk()
     m_rereadTables.reset();
     m_rereadDatabase.emplace(disk);
     return m_rereadTables.emplace(tables::TableSet::open(*m_rereadDatabase));
+}
+
+QByteArray BooksTest::spoil(const QString &fileName, const store::Table &table, int record,
+                            const store::Field &field, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(fileName));
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray head = file.read(12);
+    const store::Column &column = table.column(field);
+    const qint64 offset = qFromLittleEndian<quint16>(head.constData() + 8)
+                          + qint64(record - 1) * qFromLittleEndian<quint16>(head.constData() + 10)
+                          + column.offset;
+    EXPECT_TRUE(file.seek(offset));
+    const QByteArray before = file.read(column.width);
+    EXPECT_TRUE(file.seek(offset));
+    EXPECT_EQ(file.write(bytes.rightJustified(column.width, ' ', true)), column.width);
+    return before;
 }
 
 QMap<QString, QByteArray> BooksTest::fileContents() const

@@ -63,6 +63,12 @@ protected:
     // Every file's bytes, to show that nothing has changed.
     QMap<QString, QByteArray> fileContents() const;
 
+    // Puts these bytes, right-aligned among blanks, into a field of a stored record of the table's file, as
+    // another program might, cut to its width; onDisk() then reads them. Gives back the bytes that were
+    // there.
+    QByteArray spoil(const QString &file, const store::Table &table, int record, const store::Field &field,
+                     const QByteArray &bytes);
+
     QTemporaryDir folder;
     FlakyDisk disk{folder.path()};
     store::Database database{disk};
