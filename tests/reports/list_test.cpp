@@ -1,4 +1,5 @@
 #include "reports/report_test.h"
+#include "store/error.h"
 #include "tables/charge.h"
 #include "tables/journal.h"
 
@@ -166,6 +167,44 @@ TEST_F(ListTest, AHistoryClosesWithTheDeductionsThatAreNotZero)
                 AllOf(Says(" 合計 1,000 折扣 90% 100 已收預收 900 尚欠款 0 \n"),
                       Says(" 維修金額合計 折扣合計 已收預收合計 買單時尚欠合計 "),
                       Says("筆 1,000 100 900 0 ")));
+}
+
+TEST_F(ListTest, AValueThatCannotBeReadIsNamedInsteadOfAList)
+{
+    addCharges();
+    addJournalEntries(3);
+    addOrder(tables.archivedOrders, 1);
+    struct Case {
+        const char *file;
+        store::Table &table;
+        store::Field field;
+        QByteArray bytes;
+        std::function<void(const TableSet &)> report;
+    };
+    const Case cases[] = {
+        {"day_amt.dbf", tables.journal, journal::income, "*********",
+         [this](const TableSet &books) { reports::journalList(books, first, last); }},
+        {"day_amt.dbf", tables.journal, journal::date, "2026x3q1",
+         [this](const TableSet &books) { reports::journalList(books, first, last); }},
+        {"carwkwk.dbf", tables.charges, charge::owed, "5X0@0",
+         [this](const TableSet &books) { reports::chargeList(books, first, last); }},
+        {"carwk2.dbf", tables.archivedOrders, order::total, "*********",
+         [](const TableSet &books) { reports::vehicleHistory(books, {1}, Amounts::Shown); }},
+    };
+    for (const Case &spoilt : cases) {
+        SCOPED_TRACE(spoilt.bytes.toStdString());
+        const QByteArray before = spoil(spoilt.file, spoilt.table, 1, spoilt.field, spoilt.bytes);
+        TableSet &books = onDisk();
+        for (store::Table *table : {&books.journal, &books.charges})
+            table->setOrder(store::storedOrder);
+        try {
+            spoilt.report(books);
+            ADD_FAILURE() << "no refusal";
+        } catch (const store::UnreadableValue &error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(spoilt.file + std::string("：第 1 筆")));
+        }
+        spoil(spoilt.file, spoilt.table, 1, spoilt.field, before);
+    }
 }
 
 TEST_F(ListTest, ReportsLeaveTheTablesAsTheyAre)
