@@ -3,6 +3,7 @@
 #include "forms/keys.h"
 #include "forms/masked_edit.h"
 #include "forms/texts.h"
+#include "store/error.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -136,8 +137,12 @@ void Grid::goOnFromFullCell()
         return;
     run([this] {
         const GridColumn &next = m_model->columnAt(m_column + 1);
-        if (next.format.read(m_table.current(), next.field) == next.format.emptyValue())
-            goToNextCell(+1);
+        try {
+            if (next.format.read(m_table.current(), next.field) == next.format.emptyValue())
+                goToNextCell(+1);
+        } catch (const store::UnreadableValue &) {
+            // Not empty: it holds what is to be typed over.
+        }
     });
 }
 
@@ -231,7 +236,11 @@ void Grid::startEdit()
     run([this] {
         const GridColumn &column = m_model->columnAt(m_column);
         m_editor->setFormat(column.format);
-        m_editor->display(column.format.editable(column.format.read(m_table.current(), column.field)));
+        try {
+            m_editor->display(column.format.editable(column.format.read(m_table.current(), column.field)));
+        } catch (const store::UnreadableValue &error) {
+            m_editor->display(error.shownInPlace()); // selected, so that what is typed replaces it
+        }
         m_editor->setGeometry(visualRect(currentIndex()));
         m_editor->show();
         QFocusEvent showCursor(QEvent::FocusIn, Qt::OtherFocusReason);

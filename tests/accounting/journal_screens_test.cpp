@@ -1,4 +1,6 @@
 #include "accounting/accounting_test.h"
+#include "accounting/journal_grid.h"
+#include "accounting/journal_statistics_dialog.h"
 #include "accounting/texts.h"
 #include "forms/texts.h"
 #include "tables/journal.h"
@@ -115,6 +117,47 @@ TEST_F(JournalScreens, TheStatisticsSumEachCodeOverThirtyOneDays)
     clerk.fillIn("txt_nt1", "20261227");
     clerk.click("cmdnt1");
     EXPECT_EQ(shown({"txtA024", "tA024", "txtAAA", "tAAA", "txtBBB", "txtm"}), "|||||");
+}
+
+TEST_F(JournalScreens, AValueThatCannotBeReadIsShownSoAndNamedInsteadOfTheTotals)
+{
+    spoil("day_amt.dbf", tables.journal, 2, journal::expense, "*********");
+    spoil("day_amt.dbf", tables.journal, 3, journal::date, "2026x3q1");
+    TableSet &books = onDisk();
+    const auto before = fileContents();
+    const QString title = forms::texts::unreadableValue.title;
+
+    open([&](QWidget *parent) { accounting::JournalGrid(parent, books).exec(); });
+    clerk.acknowledge(title, "day_amt.dbf：第 2 筆資料的欄位 paid 存的是「*********」");
+    EXPECT_EQ(clerk.rows("Grid1", {1, 6, 7}),
+              QStringList({"2026.11.26|無法讀取：*********|b", "2026.12.01|8,000|d", "2026.12.26|0|a",
+                           "2026.12.27|0|e", "無法讀取：2026x3q1|300|c"}));
+    EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "||");
+    clerk.alt('X');
+    EXPECT_TRUE(fileContents() == before);
+
+    open([&](QWidget *parent) { accounting::JournalStatisticsDialog(parent, books, clock.today()).exec(); });
+    clerk.click("cmdnt1");
+    clerk.acknowledge(title, "day_amt.dbf：第 2 筆資料的欄位 paid");
+    EXPECT_EQ(shown({"txtA024", "txtAAA", "txtBBB", "txtm"}), "|||");
+    clerk.fillIn("txt_nt1", "20261226");
+    clerk.click("cmdnt1");
+    clerk.acknowledge(title, "day_amt.dbf：第 3 筆資料的欄位 a_date 存的是「2026x3q1」");
+    clerk.alt('X');
+
+    // Once they are typed anew, everything adds up again.
+    open([&](QWidget *parent) { accounting::JournalGrid(parent, books).exec(); });
+    clerk.acknowledge(title, "第 2 筆");
+    clerk.clickCell("Grid1", 0, 6);
+    clerk.type("1200\n");
+    clerk.clickCell("Grid1", 4, 1);
+    clerk.type("20261125\n");
+    clerk.alt('X');
+    open([&](QWidget *parent) { accounting::JournalGrid(parent, books).exec(); });
+    EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|9,500|-4,390");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::date, journal::expense}).mid(1, 2),
+              QStringList({"2026.11.26|1200", "2026.11.25|300"}));
 }
 
 TEST_F(JournalScreens, APurgeRemovesWhatItCountedAndRefusesAPeriodWithoutAnEnd)
