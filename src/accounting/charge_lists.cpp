@@ -5,6 +5,8 @@
 #include "forms/labels.h"
 #include "forms/message.h"
 #include "forms/table_buttons.h"
+#include "forms/texts.h"
+#include "store/error.h"
 #include "tables/charge.h"
 
 using namespace forms;
@@ -16,7 +18,8 @@ namespace {
 
 constexpr QSize listSize(1200, 640);
 
-QLayout *listWithTotals(store::Table &charges, ChargeList list, const rules::AccountFigures &figures)
+QLayout *listWithTotals(store::Table &charges, ChargeList list,
+                        const std::optional<rules::AccountFigures> &figures)
 {
     auto *grid =
         new Grid("Grid1", charges, {.columns = chargeColumns(list), .isEditable = true, .hasMarks = true});
@@ -47,13 +50,30 @@ void ChargeCorrections::done(int result)
     Dialog::done(result);
 }
 
+std::optional<rules::AccountFigures>
+ChargeCorrections::figuresOf(const std::function<rules::AccountFigures()> &sum)
+{
+    try {
+        return sum();
+    } catch (const store::UnreadableValue &error) {
+        m_unreadable = error.message();
+        return std::nullopt;
+    }
+}
+
+void ChargeCorrections::shown()
+{
+    if (!m_unreadable.isEmpty())
+        tell(this, forms::texts::unreadableValue, m_unreadable);
+}
+
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)
     : ChargeCorrections(parent, tables,
                         {.name = "input_bb", .title = "會計檔- ->欠帳清單顯示", .size = listSize})
     , m_rows(tables.charges, account.rows())
 {
     store::Table &charges = tables.charges;
-    const rules::AccountFigures figures = rules::accountFigures(tables, account);
+    const auto figures = figuresOf([&] { return rules::accountFigures(tables, account); });
     charges.setOrder(charge::byDate);
     setContent(column({
         closing(banner(">  同 公 司 或 單 一 客 戶 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
@@ -73,9 +93,10 @@ AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
                         {.name = "input_c", .title = "會計檔- ->全部欠帳單記錄", .size = listSize})
 {
     store::Table &charges = tables.charges;
+    const auto figures = figuresOf([&] { return rules::allAccountFigures(tables); });
     setContent(column({
         closing(banner(">   全 部 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
-        grow(listWithTotals(charges, ChargeList::All, rules::allAccountFigures(tables))),
+        grow(listWithTotals(charges, ChargeList::All, figures)),
         hints(
             " 2 車號或車主欄顯示(-------)表示在欠帳入金輸入的",
             " 3 不可新增 ,可更改同公司,金額,備註,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),

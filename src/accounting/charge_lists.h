@@ -3,10 +3,15 @@
 #include "forms/dialog.h"
 #include "rules/account.h"
 
+#include <functional>
+#include <optional>
+
 // Where charge bills and payments are corrected by hand. That reaches neither the totals on view nor the
 // cash journal; the open orders owe what the accounts hold once the list has closed.
 namespace accounting {
 
+// Should one of the rows not be read, the list opens without totals, to have the row corrected, and names that
+// row once it is on view.
 class ChargeCorrections : public forms::Dialog
 {
     Q_OBJECT
@@ -17,7 +22,15 @@ public:
 protected:
     ChargeCorrections(QWidget *parent, tables::TableSet &tables, const Options &options);
 
+    // None when a row cannot be read.
+    std::optional<rules::AccountFigures> figuresOf(const std::function<rules::AccountFigures()> &sum);
+
     tables::TableSet &m_tables;
+
+private:
+    void shown() override;
+
+    QString m_unreadable;
 };
 
 // One customer's rows, by date.

@@ -66,38 +66,39 @@ QLayout *underSources(Grid *grid)
                                  charge::payment, charge::paymentTax}});
 }
 
-QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures)
+QLayout *chargeTotals(ChargeList list, const std::optional<rules::AccountFigures> &figures)
 {
     const Wording &wording = wordings.at(size_t(list));
     // The accounting screens leave a 0 blank.
     const auto format = list == ChargeList::Statement ? Format::number : Format::amount;
-    const auto fixed = [format](const char *name, const char *mask, Decimal value) {
-        return figure(name, format(mask), [value] { return value; });
+    const auto fixed = [format, isKnown = figures.has_value()](const char *name, const char *mask,
+                                                               Decimal value) {
+        return figure(name, format(mask), [value, isKnown] { return isKnown ? Value(value) : Value(); });
     };
+    const rules::AccountFigures sums = figures.value_or(rules::AccountFigures());
     const auto count = [&](const char *name, int value) { return fixed(name, wording.countMask, value); };
     const auto sum = [&](const char *name, Decimal value) { return fixed(name, wording.sumMask, value); };
-    const auto allowances = [&](const char *name) { return fixed(name, "9,999,999", figures.allowances); };
-    return column(
-        {row({"[尚欠金額共", count("txt3", figures.billCount), "筆,合計", sum("txt5", figures.owed), "元]",
-              stretch(), "[欠帳入金共", count("txt2", figures.paymentCount), "筆,合計",
-              sum("txt6", figures.payments), "元,入金折讓合計", allowances("txt7"), "元]"},
-             3),
-         row({note(wording.formula), sum("txt5a", figures.owed), "- (", sum("txt6a", figures.payments), "+",
-              allowances("txt7a"), wording.equals, sum("txt4a", figures.receivable()), stretch(),
-              caption(wording.receivable), sum("txt4", figures.receivable()), caption("元]")},
-             3)});
+    const auto allowances = [&](const char *name) { return fixed(name, "9,999,999", sums.allowances); };
+    return column({row({"[尚欠金額共", count("txt3", sums.billCount), "筆,合計", sum("txt5", sums.owed),
+                        "元]", stretch(), "[欠帳入金共", count("txt2", sums.paymentCount), "筆,合計",
+                        sum("txt6", sums.payments), "元,入金折讓合計", allowances("txt7"), "元]"},
+                       3),
+                   row({note(wording.formula), sum("txt5a", sums.owed), "- (", sum("txt6a", sums.payments),
+                        "+", allowances("txt7a"), wording.equals, sum("txt4a", sums.receivable()), stretch(),
+                        caption(wording.receivable), sum("txt4", sums.receivable()), caption("元]")},
+                       3)});
 }
 
-QWidget *overpaidNotice(const rules::AccountFigures &figures)
+QWidget *overpaidNotice(const std::optional<rules::AccountFigures> &figures)
 {
     return shownWhen(named("lbl_05", alert(" 有 溢 付 款   ")),
-                     [isOverpaid = figures.receivable() < 0] { return isOverpaid; });
+                     [isOverpaid = figures && figures->receivable() < 0] { return isOverpaid; });
 }
 
-QWidget *noBillNotice(const rules::AccountFigures &figures)
+QWidget *noBillNotice(const std::optional<rules::AccountFigures> &figures)
 {
     return shownWhen(named("sha_c1", group(row({named("lbl_c1", alert("此客戶沒有欠帳單資料"))}))),
-                     [hasNone = figures.billCount == 0] { return hasNone; });
+                     [hasNone = figures && figures->billCount == 0] { return hasNone; });
 }
 
 } // namespace billwidgets

@@ -3,6 +3,8 @@
 #include "forms/grid.h"
 #include "rules/account.h"
 
+#include <optional>
+
 class QLayout;
 class QWidget;
 
@@ -21,11 +23,12 @@ std::vector<forms::GridColumn> chargeColumns(ChargeList list);
 // The grid, under the two captions that say where the amounts of bills and of payments were entered.
 QLayout *underSources(forms::Grid *grid);
 
-// The counts and sums, and below them the formula of the receivable. They stay as given.
-QLayout *chargeTotals(ChargeList list, const rules::AccountFigures &figures);
+// The counts and sums, and below them the formula of the receivable. They stay as given, and blank without
+// figures.
+QLayout *chargeTotals(ChargeList list, const std::optional<rules::AccountFigures> &figures);
 
 // For the lists of one account. Each shows only where the figures call for it.
-QWidget *overpaidNotice(const rules::AccountFigures &figures);
-QWidget *noBillNotice(const rules::AccountFigures &figures);
+QWidget *overpaidNotice(const std::optional<rules::AccountFigures> &figures);
+QWidget *noBillNotice(const std::optional<rules::AccountFigures> &figures);
 
 } // namespace billwidgets

@@ -1,5 +1,7 @@
 #include "accounting/account_panel_test.h"
+#include "accounting/charge_lists.h"
 #include "accounting/texts.h"
+#include "forms/texts.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -164,6 +166,33 @@ TEST_F(ChargeLists, ACompanyCellTakesCapitalsAndAnAmountCellRefusesCents)
     clerk.alt('X');
     EXPECT_EQ(support::rowsOf(onDisk().charges, {charge::plate, charge::companyCode, charge::owed}),
               QStringList({"B-1||", "A-2|T01|2000", "A-1|K01|1500", "--------|T01|"}));
+}
+
+TEST_F(ChargeLists, ARowThatCannotBeReadIsShownSoAndNamedInsteadOfTheTotals)
+{
+    spoil("carwkwk.dbf", tables.charges, 2, charge::owed, "5X0@0"); // A-2 of T01
+    TableSet &books = onDisk();
+    const QString title = forms::texts::unreadableValue.title;
+    const auto opened = [&](const std::function<void(QWidget *)> &exec) {
+        open(exec);
+        clerk.acknowledge(title, "carwkwk.dbf：第 2 筆資料的欄位 insm 存的是「5X0@0」");
+        EXPECT_EQ(shown({"txt3", "txt5", "txt2", "txt6", "txt7", "txt4"}), "|||||");
+        EXPECT_THAT(clerk.rows("Grid1", {plateColumn, owedColumn}), testing::Contains("A-2|無法讀取：5X0@0"));
+    };
+    opened([&](QWidget *parent) { accounting::AllChargesList(parent, books).exec(); });
+    clerk.alt('X');
+    opened([&](QWidget *parent) {
+        accounting::AccountList(parent, books, rules::Account::of(books.vehicles.record(1))).exec();
+    });
+    EXPECT_FALSE(clerk.isShown("lbl_c1"));
+    clerk.clickCell("Grid1", 0, owedColumn);
+    clerk.type("2000");
+    clerk.press(Qt::Key_Down);
+    clerk.alt('X');
+
+    open([&](QWidget *parent) { accounting::AllChargesList(parent, books).exec(); });
+    EXPECT_EQ(clerk.text("txt4"), "1,500");
+    clerk.alt('X');
 }
 
 } // namespace
