@@ -13,8 +13,8 @@ constexpr char firstSuffix[] = ".tavrik-first"; // of a file that has no predece
 constexpr char successorSuffix[] = ".tavrik-new";
 constexpr char predecessorSuffix[] = ".tavrik-old";
 constexpr qsizetype writeChunk = 1 << 20;
-constexpr qsizetype identifyingHead =
-    32; // tell a file's versions apart: a table's date and count of rows, the next free block of long texts
+// Tell a file's versions apart: a table's date and count of rows, the next free block of long texts.
+constexpr qsizetype identifyingHead = 32;
 
 QString successorOf(const UndoStep &step)
 {
@@ -93,7 +93,8 @@ void Committer::commit(const Batch &batch)
             m_disk.syncFolder();
         for (const Batch::Update &update : batch.updates) {
             const UndoStep &step = undo.emplace_back(undoFor(update));
-            left[update.file] = {expected(update.file, update.opened).value().id, step.newSize};
+            const std::optional<FileState> before = expected(update.file, update.opened);
+            left[update.file] = {before ? before->id : m_disk.identify(update.file), step.newSize};
         }
 
         m_unfinished = Undo();
