@@ -4,6 +4,7 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "reports/reports.h"
+#include "store/error.h"
 #include "tables/charge.h"
 #include "tables/journal.h"
 
@@ -69,7 +70,14 @@ void PeriodPrintDialog::takePeriod()
     if (m_listing.order)
         table.setOrder(*m_listing.order);
     m_selection.emplace(table, m_printedPeriod.on(m_listing.date));
-    m_count->setValue(store::Decimal(table.size()));
+    try {
+        m_count->setValue(store::Decimal(table.size()));
+    } catch (const store::UnreadableValue &) {
+        // Or every later look at the table would meet the date again, wherever it was made.
+        m_selection.reset();
+        m_count->setValue(Value());
+        throw;
+    }
     m_mayPrint = table.hasCurrent();
     if (!m_mayPrint)
         tell(this, m_listing.noRows);

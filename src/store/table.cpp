@@ -1,5 +1,7 @@
 #include "store/table.h"
 
+#include "store/error.h"
+
 #include <algorithm>
 
 // Reading and moving. The changes are in table_changes.cpp.
@@ -152,10 +154,18 @@ Selection::Selection(Table &table, Condition condition)
 Selection::~Selection()
 {
     int &number = m_table.m_state.number;
-    if (!m_table.hasCurrent() && m_numberBefore <= m_table.count())
+    // A condition that meets a value it cannot read selects nothing here: a destructor must not throw.
+    const auto selects = [this](const std::function<bool()> &test) {
+        try {
+            return test();
+        } catch (const Error &) {
+            return false;
+        }
+    };
+    if (!selects([this] { return m_table.hasCurrent(); }) && m_numberBefore <= m_table.count())
         number = m_numberBefore;
     m_table.m_view.exchangeCondition(std::move(m_outer));
-    if (number != 0 && !m_table.isPending() && !m_table.m_view.isSelected(number))
+    if (number != 0 && !m_table.isPending() && !selects([&] { return m_table.m_view.isSelected(number); }))
         number = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "accounting/accounting_test.h"
 #include "accounting/journal_grid.h"
 #include "accounting/journal_statistics_dialog.h"
+#include "accounting/period_print_dialog.h"
 #include "accounting/texts.h"
 #include "forms/texts.h"
 #include "tables/journal.h"
@@ -223,6 +224,25 @@ TEST_F(JournalScreens, ThePrintListsThePeriodLastTakenInTheJournalsOrder)
     EXPECT_EQ(clerk.window(), "amt_p") << "the empty period has been told of";
     clerk.alt('X');
     EXPECT_EQ(selected(), "acdeb");
+}
+
+TEST_F(JournalScreens, APeriodWithADateThatCannotBeReadIsNotTaken)
+{
+    spoil("day_amt.dbf", tables.journal, 3, journal::date, "2026x3q1");
+    TableSet &books = onDisk();
+    open([&](QWidget *parent) {
+        accounting::PeriodPrintDialog(parent, books, clock.today(), accounting::PeriodPrintDialog::journal)
+            .exec();
+    });
+    clerk.type("\n\n");
+    clerk.acknowledge(forms::texts::unreadableValue.title, "day_amt.dbf：第 3 筆資料的欄位 a_date");
+    EXPECT_EQ(clerk.text("txt_aa"), "");
+    EXPECT_FALSE(clerk.isEnabled("Cmd_p"));
+    EXPECT_EQ(books.journal.size(), 5);
+    clerk.alt('X'); // leaving the box takes the period once more
+    clerk.acknowledge(forms::texts::unreadableValue.title, "第 3 筆");
+    EXPECT_EQ(clerk.window(), "mainform");
+    EXPECT_EQ(books.journal.size(), 5);
 }
 
 } // namespace

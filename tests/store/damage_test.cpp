@@ -136,6 +136,20 @@ TEST(Damage, AValueThatCannotBeReadIsNamedAndNeverTakenForZeroOrBlank)
     }
 }
 
+TEST(Damage, ASelectionThatMeetsADateThatCannotBeReadFailsAndEndsQuietly)
+{
+    Files files = filesOf();
+    files["bills.dbf"].replace(headerLength + rowLength + 1 + 8 + 7, 8, "2026x3q1");
+    Opened bills(files);
+    bills.table.last();
+    {
+        const store::Selection march(bills.table, store::between(day, {2026, 3, 1}, {2026, 3, 31}));
+        EXPECT_THROW(bills.table.size(), store::UnreadableValue);
+    }
+    EXPECT_EQ(bills.table.size(), 3);
+    EXPECT_EQ(bills.table.recordNumber(), 3);
+}
+
 TEST(Damage, BlanksAndZeroDatesStillReadAsNothing)
 {
     for (const QByteArray &blank : {QByteArray(7 + 8, ' '), QByteArray(7, ' ') + "00000000",
