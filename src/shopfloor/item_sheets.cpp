@@ -4,8 +4,10 @@
 #include "forms/form.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
+#include "forms/texts.h"
 #include "rules/totals.h"
 #include "shopfloor/lookups.h"
+#include "store/error.h"
 
 using namespace forms;
 using namespace tables;
@@ -124,7 +126,7 @@ ItemLines *ItemSheets::makeSheet(Sheet sheet)
     return shownWhen(lines, m_desk.shows(sheet));
 }
 
-void ItemSheets::addRules(Box::Options &box, Column column) const
+void ItemSheets::addRules(Box::Options &box, Column column)
 {
     TableSet &tables = m_desk.tables;
     switch (column) {
@@ -141,7 +143,15 @@ void ItemSheets::addRules(Box::Options &box, Column column) const
         box.onFunctionKey = pickUnit(tables);
         break;
     case Column::Factor:
-        box.onLeave = [&tables] { rules::recomputeOpenOrder(tables); };
+        // A figure of the order that cannot be read is named, but keeps nobody in the box: the one to correct
+        // may lie in another line.
+        box.onLeave = [this, &tables] {
+            try {
+                rules::recomputeOpenOrder(tables);
+            } catch (const store::UnreadableValue &error) {
+                tell(this, forms::texts::unreadableValue, error.message());
+            }
+        };
         break;
     default:
         break;

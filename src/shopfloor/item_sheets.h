@@ -20,7 +20,7 @@ public:
 
 private:
     billwidgets::ItemLines *makeSheet(Sheet sheet);
-    void addRules(forms::Box::Options &box, billwidgets::ItemLines::Column column) const;
+    void addRules(forms::Box::Options &box, billwidgets::ItemLines::Column column);
 
     const Desk &m_desk;
     std::array<billwidgets::ItemLines *, 2> m_sheets;
