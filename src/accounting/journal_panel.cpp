@@ -5,6 +5,7 @@
 #include "forms/choice.h"
 #include "forms/form.h"
 #include "forms/layout.h"
+#include "forms/texts.h"
 #include "rules/journal.h"
 #include "store/error.h"
 #include "tables/journal.h"
@@ -100,7 +101,11 @@ void JournalPanel::start()
 {
     // An entry that cannot be read is named once; the balance stays blank, and a new entry may still be made.
     std::optional<store::Decimal> balance;
-    attempt(this, [&] { balance = rules::journalTotals(m_tables).balance(); });
+    try {
+        balance = rules::journalTotals(m_tables).balance();
+    } catch (const store::UnreadableValue &error) {
+        tell(this, forms::texts::unreadableValue, error.message());
+    }
     rules::beginJournalEntry(m_tables, m_clock.today());
     m_entry = Entry();
     // Blank until the first entry; from then on a 0 shows.
