@@ -101,11 +101,7 @@ void JournalPanel::start()
 {
     // An entry that cannot be read is named once; the balance stays blank, and a new entry may still be made.
     std::optional<store::Decimal> balance;
-    try {
-        balance = rules::journalTotals(m_tables).balance();
-    } catch (const store::UnreadableValue &error) {
-        tell(this, forms::texts::unreadableValue, error.message());
-    }
+    tellIfUnreadable(this, [&] { balance = rules::journalTotals(m_tables).balance(); });
     rules::beginJournalEntry(m_tables, m_clock.today());
     m_entry = Entry();
     // Blank until the first entry; from then on a 0 shows.

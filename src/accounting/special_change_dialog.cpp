@@ -44,10 +44,11 @@ void SpecialChangeDialog::startEdit(Mode mode, QWidget *focus)
     sendFocus(focus);
 }
 
+// A figure that cannot be read is named, but keeps nobody in the box: the one to correct may lie elsewhere.
 void SpecialChangeDialog::recompute()
 {
     if (m_mode != Mode::Browsing)
-        rules::recomputeArchivedOrder(m_tables);
+        tellIfUnreadable(this, [this] { rules::recomputeArchivedOrder(m_tables); });
 }
 
 void SpecialChangeDialog::markLeft()

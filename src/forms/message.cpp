@@ -97,6 +97,17 @@ bool attempt(QWidget *parent, const Action &action)
     return attempt(parent, action, texts::notStored);
 }
 
+bool tellIfUnreadable(QWidget *parent, const Action &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const store::UnreadableValue &error) {
+        tell(parent, texts::unreadableValue, error.message());
+        return false;
+    }
+}
+
 void refuseTyping(QWidget *box, const QString &tip)
 {
     QApplication::beep();

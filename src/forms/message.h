@@ -37,6 +37,10 @@ void tell(QWidget *parent, const Message &message, const QString &detail = {});
 bool attempt(QWidget *parent, const Action &action, const Message &failure);
 bool attempt(QWidget *parent, const Action &action);
 
+// Runs an action that only reads. A value that cannot be read is named in its box, and false returned, but it
+// stops nobody: the clerk may be on the way to correct it. Any other store::Error goes on to the caller.
+bool tellIfUnreadable(QWidget *parent, const Action &action);
+
 // A beep and a short tip under a box, for typing that is not taken.
 void refuseTyping(QWidget *box, const QString &tip = {});
 

@@ -4,10 +4,9 @@
 #include "forms/form.h"
 #include "forms/labels.h"
 #include "forms/layout.h"
-#include "forms/texts.h"
+#include "forms/message.h"
 #include "rules/totals.h"
 #include "shopfloor/lookups.h"
-#include "store/error.h"
 
 using namespace forms;
 using namespace tables;
@@ -146,11 +145,7 @@ void ItemSheets::addRules(Box::Options &box, Column column)
         // A figure of the order that cannot be read is named, but keeps nobody in the box: the one to correct
         // may lie in another line.
         box.onLeave = [this, &tables] {
-            try {
-                rules::recomputeOpenOrder(tables);
-            } catch (const store::UnreadableValue &error) {
-                tell(this, forms::texts::unreadableValue, error.message());
-            }
+            tellIfUnreadable(this, [&tables] { rules::recomputeOpenOrder(tables); });
         };
         break;
     default:

@@ -77,6 +77,23 @@ TEST_F(Form, EnterChoosesTheNextControlAfterTheLeaveRule)
     EXPECT_EQ(log, QStringList({"left", "left", "ok:a"}));
 }
 
+TEST_F(Form, AValueThatCannotBeReadIsNamedAndKeepsTheClerkOnlyWhereItStopsTheWork)
+{
+    const auto spoilt = [] {
+        throw store::UnreadableValue("t.dbf", "第 2 筆資料的欄位 amount 存的是「***」，不是可以讀的數字。",
+                                     "***");
+    };
+    rule = spoilt;
+    clerk.type("a\n");
+    clerk.acknowledge(texts::unreadableValue.title, "t.dbf：第 2 筆資料的欄位 amount");
+    EXPECT_EQ(clerk.focus(), "first");
+
+    rule = [this, spoilt] { EXPECT_FALSE(tellIfUnreadable(dialog, spoilt)); };
+    clerk.type("\n");
+    clerk.acknowledge(texts::unreadableValue.title, "t.dbf：第 2 筆資料的欄位 amount");
+    EXPECT_EQ(clerk.focus(), "ok");
+}
+
 TEST_F(Form, ABoxTypedFullMovesOn)
 {
     clerk.type("許a");
