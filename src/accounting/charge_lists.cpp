@@ -5,8 +5,6 @@
 #include "forms/labels.h"
 #include "forms/message.h"
 #include "forms/table_buttons.h"
-#include "forms/texts.h"
-#include "store/error.h"
 #include "tables/charge.h"
 
 using namespace forms;
@@ -35,7 +33,7 @@ QLayout *hints(const char *onHyphens, const char *onEditing)
 } // namespace
 
 ChargeCorrections::ChargeCorrections(QWidget *parent, TableSet &tables, const Options &options)
-    : Dialog(parent, options)
+    : CorrectionScreen(parent, options)
     , m_tables(tables)
 {
 }
@@ -53,18 +51,9 @@ void ChargeCorrections::done(int result)
 std::optional<rules::AccountFigures>
 ChargeCorrections::figuresOf(const std::function<rules::AccountFigures()> &sum)
 {
-    try {
-        return sum();
-    } catch (const store::UnreadableValue &error) {
-        m_unreadable = error.message();
-        return std::nullopt;
-    }
-}
-
-void ChargeCorrections::shown()
-{
-    if (!m_unreadable.isEmpty())
-        tell(this, forms::texts::unreadableValue, m_unreadable);
+    std::optional<rules::AccountFigures> figures;
+    sums([&] { figures = sum(); });
+    return figures;
 }
 
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)

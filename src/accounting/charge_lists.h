@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/dialog.h"
+#include "accounting/correction_screen.h"
 #include "rules/account.h"
 
 #include <functional>
@@ -10,9 +10,7 @@
 // cash journal; the open orders owe what the accounts hold once the list has closed.
 namespace accounting {
 
-// Should one of the rows not be read, the list opens without totals, to have the row corrected, and names that
-// row once it is on view.
-class ChargeCorrections : public forms::Dialog
+class ChargeCorrections : public CorrectionScreen
 {
     Q_OBJECT
 
@@ -26,11 +24,6 @@ protected:
     std::optional<rules::AccountFigures> figuresOf(const std::function<rules::AccountFigures()> &sum);
 
     tables::TableSet &m_tables;
-
-private:
-    void shown() override;
-
-    QString m_unreadable;
 };
 
 // One customer's rows, by date.

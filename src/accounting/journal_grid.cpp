@@ -27,7 +27,7 @@ std::vector<GridColumn> columns()
 } // namespace
 
 JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
-    : Dialog(parent, {.name = "amtfm", .title = "流水帳- >修改刪除", .size = {1000, 620}})
+    : CorrectionScreen(parent, {.name = "amtfm", .title = "流水帳- >修改刪除", .size = {1000, 620}})
     , m_tables(tables)
 {
     store::Table &entries = tables.journal;
@@ -55,11 +55,19 @@ QLayout *JournalGrid::makeTotals()
         return row({closing(label(text)), figure(name, Format::amount("99,999,999"), std::move(value))});
     };
     // Once for every refresh, before the boxes ask, so that they follow each row that the grid stores.
-    onRefresh(this, [this] { m_totals = rules::storedJournalTotals(m_tables); });
-    return row({stretch(), total("總收入", "txtAsum", [this] { return m_totals.income; }),
-                total("總支出", "txtBsum", [this] { return m_totals.expense; }),
-                total("結餘", "txtCsum", [this] { return m_totals.balance(); })},
-               18);
+    onRefresh(this, [this] {
+        m_totals.reset();
+        sums([this] { m_totals = rules::storedJournalTotals(m_tables); });
+    });
+    const auto shown = [this](store::Decimal (*figure)(const rules::JournalTotals &)) {
+        return [this, figure] { return m_totals ? Value(figure(*m_totals)) : Value(); };
+    };
+    return row(
+        {stretch(),
+         total("總收入", "txtAsum", shown([](const rules::JournalTotals &sum) { return sum.income; })),
+         total("總支出", "txtBsum", shown([](const rules::JournalTotals &sum) { return sum.expense; })),
+         total("結餘", "txtCsum", shown([](const rules::JournalTotals &sum) { return sum.balance(); }))},
+        18);
 }
 
 void JournalGrid::showNewest(const store::Order &order)

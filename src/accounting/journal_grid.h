@@ -1,12 +1,12 @@
 #pragma once
 
-#include "forms/dialog.h"
+#include "accounting/correction_screen.h"
 #include "rules/journal.h"
 
 namespace accounting {
 
 // The whole cash journal as a grid, to correct, mark, sort and pack. It leaves the order chosen last.
-class JournalGrid : public forms::Dialog
+class JournalGrid : public CorrectionScreen
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private:
     void showNewest(const store::Order &order);
 
     tables::TableSet &m_tables;
-    rules::JournalTotals m_totals; // of the rows as they are stored, as of the last refresh
+    std::optional<rules::JournalTotals> m_totals; // of the rows as they are stored, as of the last refresh
 };
 
 } // namespace accounting

@@ -192,8 +192,9 @@ TEST_F(Order, AnArchivedOrderKeepsTheDatesThatItHas)
 
 TEST_F(Order, AnArchivedOrderWithAFigureThatCannotBeReadIsNotTotalled)
 {
-    addRecord(tables.archivedOrders, withItems({{1, "1", "500"}, {2, "2", "100"}},
-                                               {{order::checkedIn, "2026.12.01"}, {order::payDate, "2026.12.02"}}));
+    addRecord(tables.archivedOrders,
+              withItems({{1, "1", "500"}, {2, "2", "100"}},
+                        {{order::checkedIn, "2026.12.01"}, {order::payDate, "2026.12.02"}}));
     EXPECT_TRUE(rules::saveArchivedOrder(tables));
     for (const store::Number &figure : {order::line(2).price, order::allowance}) {
         const QByteArray before = spoil("carwk2.dbf", tables.archivedOrders, 1, figure, "*********");
