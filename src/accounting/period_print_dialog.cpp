@@ -76,6 +76,7 @@ void PeriodPrintDialog::takePeriod()
         // Or every later look at the table would meet the date again, wherever it was made.
         m_selection.reset();
         m_count->setValue(Value());
+        m_isTaken = false;
         throw;
     }
     m_mayPrint = table.hasCurrent();

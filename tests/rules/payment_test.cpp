@@ -270,7 +270,9 @@ TEST_F(Payments, AnAmountThatCannotBeReadStopsThePaymentAndWritesNothing)
     const std::function<void()> refused[] = {
         [&] { accountFigures(books, company); },
         [&] { savePayment(books, company, part, clock.today()); },
-        [&] { (void)clearAccount(books, company, {.amount = 5500}, clock.today()); },
+        [&] {
+            (void)clearAccount(books, company, {.date = {2026, 12, 20}, .amount = 5500}, clock.today());
+        },
     };
     for (const auto &action : refused)
         EXPECT_THROW(action(), store::UnreadableValue);
