@@ -46,7 +46,7 @@ bool chooseRecord(QWidget *parent, store::Table &table, const ChoiceList &list, 
         candidates = table.size();
         isChosen = candidates == 1 || (candidates > 1 && showList(parent, table, list));
     }
-    if (!isChosen)
+    if (!isChosen && before != 0)
         table.goTo(before);
     return candidates > 0;
 }

@@ -99,16 +99,21 @@ void updatePreviousDebts(TableSet &tables)
 
     store::Transaction transaction(tables.database);
     const int current = orders.recordNumber();
-    for (const Debt &debt : debts) {
-        const store::Record order = orders.record(debt.order);
-        const store::Decimal totalOwed = order[order::owed] + debt.receivable;
-        if (order[open_order::previousDebt] == debt.receivable && order[open_order::totalOwed] == totalOwed)
-            continue;
-        orders.goTo(debt.order);
-        orders.set(open_order::previousDebt, debt.receivable);
-        orders.set(open_order::totalOwed, totalOwed);
+    {
+        // Whatever a screen has selected, every order can be gone to.
+        const store::Selection everyOrder(orders, {});
+        for (const Debt &debt : debts) {
+            const store::Record order = orders.record(debt.order);
+            const store::Decimal totalOwed = order[order::owed] + debt.receivable;
+            if (order[open_order::previousDebt] == debt.receivable
+                && order[open_order::totalOwed] == totalOwed)
+                continue;
+            orders.goTo(debt.order);
+            orders.set(open_order::previousDebt, debt.receivable);
+            orders.set(open_order::totalOwed, totalOwed);
+        }
+        orders.store();
     }
-    orders.store();
     if (current != 0)
         orders.goTo(current);
     transaction.commit();

@@ -10,7 +10,8 @@ namespace {
 
 void rename(store::Table &table, const QString &oldPlate, const QString &newPlate)
 {
-    table.store();
+    // Whatever a screen has selected, each of the plate's records can be gone to.
+    const store::Selection ofPlate(table, hasPlate(oldPlate));
     for (const int number : table.find(hasPlate(oldPlate))) {
         table.goTo(number);
         table.set(vehicle::plate, newPlate);

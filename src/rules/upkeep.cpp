@@ -60,7 +60,8 @@ void packMemos(TableSet &tables)
 
 void goToWhiteboard(TableSet &tables)
 {
-    tables.memos.goTo(1);
+    if (tables.memos.count() > 0)
+        tables.memos.goTo(1);
 }
 
 void writeWhiteboard(TableSet &tables, const QString &text)

@@ -32,7 +32,8 @@ void chooseOpenOrder(QWidget *parent, store::Table &orders)
 {
     const int shown = orders.recordNumber();
     orders.setOrder(open_order::byCheckIn);
-    orders.goTo(shown); // for Esc to return to
+    if (shown != 0)
+        orders.goTo(shown); // for Esc to return to
     chooseRecord(parent, orders,
                  {.columns = {{"進場日期", order::checkedIn, {}, 10},
                               {"車號", order::plate, {}, 8},

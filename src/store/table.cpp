@@ -111,9 +111,12 @@ void Table::goTo(int number)
 {
     if (isPending() && number == recordNumber())
         return;
+    // Staying would let the caller change whichever record is current.
+    if (number < 1 || number > count() || !m_view.isSelected(number))
+        throw Error(m_file->fileName(),
+                    "第 " + QString::number(number) + " 筆資料不在目前選取的資料中，無法移到該筆。");
     store();
-    if (number >= 1 && number <= count() && m_view.isSelected(number))
-        m_state.number = number;
+    m_state.number = number;
 }
 
 bool Table::locate(const Condition &condition)

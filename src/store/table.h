@@ -54,7 +54,7 @@ public:
     void last();
     bool next();           // false, staying, on the last record
     bool previous();       // false, staying, on the first record
-    void goTo(int number); // a number that is not among the selected records changes nothing
+    void goTo(int number); // throws Error, staying, for a number that is not among the selected records
     bool locate(const Condition &condition); // to the first match in order; false, staying, without one
 
     // The current record, with its pending changes. Without one, it reads as blank and cannot be set.

@@ -105,6 +105,16 @@ TEST_F(Payments, ACompanyPaysForAllItsCars)
     EXPECT_EQ(shown(accountFigures(tables, company)), "3 bills, 1 payments: 4400");
 }
 
+TEST_F(Payments, TheDebtReachesTheAccountsOrdersWhateverAScreenHasSelected)
+{
+    {
+        const store::Selection otherCar(tables.openOrders, hasPlate("A-11"));
+        ASSERT_TRUE(savePayment(tables, company, part, clock.today()));
+        EXPECT_EQ(tables.openOrders[order::plate], "A-11");
+    }
+    EXPECT_EQ(debts(), QStringList({"4400|4500", "700|900", "3900|4200"}));
+}
+
 TEST_F(Payments, ASingleCarPaysUnderItsPlate)
 {
     ASSERT_TRUE(savePayment(tables, single, {.date = clock.today(), .amount = 800}, clock.today()));

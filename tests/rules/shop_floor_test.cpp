@@ -1,5 +1,6 @@
 #include "rules/shop_floor.h"
 
+#include "rules/account.h"
 #include "rules/plate_change.h"
 #include "store/error.h"
 #include "support/books.h"
@@ -189,6 +190,20 @@ TEST_F(Plates, HistoryAndDebtFollowTheVehicle)
               QStringList({"AB-123|營稅", "AB-123|營稅", "ZZ-9|營稅", "ZZ-9|營稅"}));
     EXPECT_EQ(rowsOf(books.charges, {charge::plate, charge::note}),
               QStringList({"AB-123|AB-123", "AB-123|AB-123", "ZZ-9|AB-12", "ZZ-9|AB-12"}));
+}
+
+TEST_F(Plates, RenamesThePlatesRecordsWhateverAScreenHasSelected)
+{
+    {
+        const store::Selection otherOrders(tables.archivedOrders, hasPlate("AB-123"));
+        const store::Selection otherCharges(tables.charges, hasPlate("AB-123"));
+        ASSERT_EQ(changePlate(tables, "AB-12", "ZZ-9"), PlateChange::Done);
+        EXPECT_EQ(tables.archivedOrders[order::plate], "AB-123");
+    }
+    const TableSet &books = onDisk();
+    EXPECT_EQ(rowsOf(books.archivedOrders, {order::plate}),
+              QStringList({"AB-123", "AB-123", "ZZ-9", "ZZ-9"}));
+    EXPECT_EQ(rowsOf(books.charges, {charge::plate}), QStringList({"AB-123", "AB-123", "ZZ-9", "ZZ-9"}));
 }
 
 TEST_F(Plates, ARefusedOrFailedChangeChangesNothing)

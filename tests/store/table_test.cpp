@@ -22,7 +22,7 @@ TEST_F(Table, StaysOnARecordWhenAMoveHasNowhereToGo)
 {
     EXPECT_FALSE(table.previous());
     EXPECT_TRUE(table.next());
-    table.goTo(4);
+    EXPECT_THROW(table.goTo(4), store::Error);
     EXPECT_FALSE(table.locate(store::equals(name, "a")));
     EXPECT_EQ(listed(), "C [A] B");
     table.last();
@@ -154,11 +154,28 @@ TEST_F(Table, PacksByAConditionThatLooksAtTheCurrentRecord)
     EXPECT_EQ(listed(), "[A] B");
 }
 
+// Staying where it is, a move would leave the caller to write into whichever record is current.
+TEST_F(Table, RefusesToGoToARecordThatIsNotSelected)
+{
+    const store::Selection outer(table, aboveOne);
+    table.last();
+    table.set(story, "still pending");
+    for (const int number : {0, 1, 4})
+        EXPECT_THROW(table.goTo(number), store::Error) << number;
+    EXPECT_EQ(listed(), "A [B]");
+    EXPECT_TRUE(table.isPending());
+    EXPECT_EQ(rowsOnDisk(), firstRows);
+
+    table.goTo(2);
+    EXPECT_EQ(listed(), "[A] B");
+    EXPECT_THAT(rowsOnDisk(), ElementsAre("C|1||c", "A|2||a", "B|3||still pending"));
+}
+
 TEST_F(Table, IsNarrowedOnlyWhileASelectionLives)
 {
     {
         const store::Selection outer(table, aboveOne);
-        table.goTo(1);
+        EXPECT_THROW(table.goTo(1), store::Error);
         EXPECT_FALSE(table.locate(store::equals(name, "C")));
         EXPECT_EQ(listed(), "[A] B");
         table.last();
