@@ -145,7 +145,7 @@ void showHistory(TableSet &tables)
 {
     store::Table &orders = tables.archivedOrders;
     orders.setOrder(archived_order::byPlateAndCheckIn);
-    const store::Selection ofCar(orders, rules::hasPlate(customer(tables).plate));
+    const store::Selection ofCar(orders, order::plate, customer(tables).plate);
     orders.last();
     showRecord(orders.current(), archived_order::layout().fields);
 }

@@ -11,7 +11,7 @@ namespace billwidgets {
 
 Visits::Visits(store::Table &orders, const QString &plate)
     : m_orders(orders)
-    , m_selection(orders, store::equals(order::plate, plate))
+    , m_selection(orders, order::plate, plate)
 {
     orders.setOrder(archived_order::byPlateAndCheckIn);
     orders.last();

@@ -9,11 +9,25 @@ using namespace tables;
 
 namespace rules {
 
+namespace {
+
+bool isBlank(const QString &plate)
+{
+    return plate.trimmed().isEmpty();
+}
+
+} // namespace
+
 store::Condition hasPlate(const QString &plate)
 {
-    if (plate.trimmed().isEmpty())
+    if (isBlank(plate))
         return [](const store::Record &) { return false; };
     return store::equals(vehicle::plate, plate);
+}
+
+std::vector<int> findPlate(const store::Table &table, const QString &plate)
+{
+    return isBlank(plate) ? std::vector<int>() : table.find(vehicle::plate, plate);
 }
 
 Account Account::of(const store::Record &vehicleOrOrder)
@@ -101,7 +115,7 @@ void updatePreviousDebts(TableSet &tables)
     const int current = orders.recordNumber();
     {
         // Whatever a screen has selected, every order can be gone to.
-        const store::Selection everyOrder(orders, {});
+        const store::Selection everyOrder(orders, store::Condition());
         for (const Debt &debt : debts) {
             const store::Record order = orders.record(debt.order);
             const store::Decimal totalOwed = order[order::owed] + debt.receivable;

@@ -7,6 +7,8 @@ namespace rules {
 
 // The rows of one plate, in any table that has plates. A blank plate has none.
 store::Condition hasPlate(const QString &plate);
+// Their numbers, in the table's order, looked up without reading the table through.
+std::vector<int> findPlate(const store::Table &table, const QString &plate);
 
 // One customer's account: the rows of the plate and, if there is a company code, those of the code too.
 struct Account {

@@ -43,7 +43,7 @@ std::optional<std::vector<int>> extractHistory(TableSet &tables, const QString &
 {
     store::Table &orders = tables.archivedOrders;
     orders.setOrder(archived_order::byPlateAndCheckIn);
-    std::vector<int> numbers = orders.find(hasPlate(plate));
+    std::vector<int> numbers = findPlate(orders, plate);
     if (numbers.empty())
         return std::nullopt;
 

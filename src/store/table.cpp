@@ -42,6 +42,13 @@ std::vector<int> Table::find(const Condition &condition) const
     return numbers;
 }
 
+std::vector<int> Table::find(const Text &field, const QString &text) const
+{
+    std::vector<int> numbers = m_view.find({field.name, text});
+    m_view.sort(numbers);
+    return numbers;
+}
+
 void Table::setOrder(const Order &order)
 {
     first();
@@ -147,11 +154,21 @@ Record Table::withPending(int number) const
 }
 
 Selection::Selection(Table &table, Condition condition)
+    : Selection(table, Filter{std::move(condition), {}})
+{
+}
+
+Selection::Selection(Table &table, const Text &field, const QString &text)
+    : Selection(table, Filter{equals(field, text), Lookup{field.name, text}})
+{
+}
+
+Selection::Selection(Table &table, Filter filter)
     : m_table(table)
 {
     table.store();
     m_numberBefore = std::exchange(table.m_state.number, 0);
-    m_outer = table.m_view.exchangeCondition(std::move(condition));
+    m_outer = table.m_view.exchangeFilter(std::move(filter));
 }
 
 Selection::~Selection()
@@ -167,7 +184,7 @@ Selection::~Selection()
     };
     if (!selects([this] { return m_table.hasCurrent(); }) && m_numberBefore <= m_table.count())
         number = m_numberBefore;
-    m_table.m_view.exchangeCondition(std::move(m_outer));
+    m_table.m_view.exchangeFilter(std::move(m_outer));
     if (number != 0 && !m_table.isPending() && !selects([&] { return m_table.m_view.isSelected(number); }))
         number = 0;
 }

@@ -36,6 +36,9 @@ public:
     }
     // The numbers of the records that meet the condition, in the table's order.
     std::vector<int> find(const Condition &condition) const;
+    // As find(equals(field, text)), but looked up in the order of the field, which is sorted when first
+    // needed and then kept in step with every change, so that a large table is not read through.
+    std::vector<int> find(const Text &field, const QString &text) const;
 
     // The records as a list shows them: selected and in order, a pending new one last. Counted from 0.
 
@@ -118,12 +121,16 @@ class Selection
 {
 public:
     Selection(Table &table, Condition condition);
+    // As Selection(table, equals(field, text)), with the records found as Table::find(field, text) does.
+    Selection(Table &table, const Text &field, const QString &text);
     ~Selection();
     Q_DISABLE_COPY_MOVE(Selection)
 
 private:
+    Selection(Table &table, Filter filter);
+
     Table &m_table;
-    Condition m_outer;
+    Filter m_outer;
     int m_numberBefore = 0;
 };
 

@@ -171,6 +171,58 @@ TEST_F(Table, RefusesToGoToARecordThatIsNotSelected)
     EXPECT_THAT(rowsOnDisk(), ElementsAre("C|1||c", "A|2||a", "B|3||still pending"));
 }
 
+TEST_F(Table, LooksUpATextAsEqualsFindsItAndFollowsEveryChange)
+{
+    const auto found = [this](const QString &text) {
+        const std::vector<int> numbers = table.find(name, text);
+        EXPECT_EQ(numbers, table.find(store::equals(name, text))) << text.toStdString();
+        return numbers;
+    };
+    table.setOrder(byName);
+    EXPECT_THAT(found("A"), ElementsAre(2));
+    EXPECT_THAT(found("A  "), ElementsAre(2));
+    EXPECT_THAT(found(" A"), ElementsAre());
+    EXPECT_THAT(found("a"), ElementsAre());
+    EXPECT_THAT(found("堃"), ElementsAre());
+
+    support::addRecord(table, {{name, "A"}, {amount, "4"}});
+    table.goTo(3);
+    table.set(name, "A");
+    table.goTo(2);
+    table.set(name, "Z");
+    table.store();
+    EXPECT_THAT(found("A"), ElementsAre(3, 4));
+    {
+        store::Transaction transaction(database);
+        table.goTo(3);
+        table.set(name, "Q");
+        table.store();
+        EXPECT_THAT(found("A"), ElementsAre(4));
+    }
+    EXPECT_THAT(found("A"), ElementsAre(3, 4));
+    {
+        const store::Selection ofA(table, name, "A");
+        EXPECT_EQ(listed(), "[A] A");
+        table.last();
+        table.set(name, "B");
+        table.store();
+        EXPECT_EQ(listed(), "[A]");
+    }
+    EXPECT_THAT(found("B"), ElementsAre(4));
+    EXPECT_EQ(listed(), "[A] B C Z");
+
+    table.pack([](const store::Record &record) { return record.recordNumber() == 1; });
+    EXPECT_THAT(found("A"), ElementsAre(2));
+
+    // Beyond the sixteen bytes that decide most comparisons.
+    table.widen({"name", 20});
+    const QString stem(17, u'x');
+    for (const char *end : {"b", "a", "b"})
+        support::addRecord(table, {{name, stem + end}});
+    EXPECT_THAT(found(stem + "b"), ElementsAre(4, 6));
+    EXPECT_THAT(found(stem), ElementsAre());
+}
+
 TEST_F(Table, IsNarrowedOnlyWhileASelectionLives)
 {
     {
