@@ -58,7 +58,7 @@ QLayout *AccountPanel::makeCommands(const Predicate &mayOpen)
         return new Button(name, caption, std::move(action), {isOpen, tip});
     };
     const auto showHistory = [this] {
-        HistoryViewer(this, m_tables, account().plate, HistoryViewer::fromRegister).exec();
+        HistoryViewer::showFor(this, m_tables, account().plate, HistoryViewer::fromRegister);
     };
     const auto showCharges = [this] {
         if (!m_tables.vehicles.hasCurrent())

@@ -9,12 +9,28 @@ using namespace tables;
 
 namespace billwidgets {
 
-Visits::Visits(store::Table &orders, const QString &plate)
+Visits::Visits(store::Table &orders)
     : m_orders(orders)
-    , m_selection(orders, order::plate, plate)
 {
-    orders.setOrder(archived_order::byPlateAndCheckIn);
-    orders.last();
+}
+
+Visits::Visits(store::Table &orders, const QString &plate)
+    : Visits(orders)
+{
+    choose(plate);
+}
+
+void Visits::choose(const QString &plate)
+{
+    m_selection.reset();
+    m_selection.emplace(m_orders, order::plate, plate);
+    m_orders.setOrder(archived_order::byPlateAndCheckIn);
+    m_orders.last();
+}
+
+void Visits::end()
+{
+    m_selection.reset();
 }
 
 QLayout *Visits::counters(const QString &caption) const

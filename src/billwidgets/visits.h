@@ -6,21 +6,27 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // For the screens that show one plate's archived orders one at a time.
 namespace billwidgets {
 
-// Narrows the archived orders to those of the plate, oldest first, for as long as it lives.
+// Narrows the archived orders to those of one plate, oldest first, until another plate is chosen or it ends.
 class Visits
 {
 public:
+    explicit Visits(store::Table &orders);
     Visits(store::Table &orders, const QString &plate); // opens on the newest
+
+    void choose(const QString &plate); // opens on the newest
+    void end();
 
     // How many there are, after this caption, and the record number of the one shown.
     QLayout *counters(const QString &caption) const;
 
 private:
     store::Table &m_orders;
-    const store::Selection m_selection;
+    std::optional<store::Selection> m_selection;
 };
 
 // 首筆, 上筆, 下筆 and 末筆. A screen opens on the newest order, so the last two wait until the clerk has

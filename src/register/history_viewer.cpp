@@ -6,6 +6,8 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 
+#include <QScopeGuard>
+
 using namespace forms;
 using namespace tables;
 using billwidgets::ItemLines;
@@ -29,10 +31,23 @@ const HistoryViewer::Variant HistoryViewer::fromShopFloor{
     "Label50",
     {"cmdcan_x", {"CmdTop_x", "CmdPrev_ax", "CmdNext_ax", "CmdBottom_x"}}};
 
-HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const QString &plate, const Variant &variant)
+void HistoryViewer::showFor(QWidget *opener, TableSet &tables, const QString &plate, const Variant &variant)
+{
+    auto *viewer = opener->findChild<HistoryViewer *>(variant.name, Qt::FindDirectChildrenOnly);
+    if (!viewer)
+        viewer = new HistoryViewer(opener, tables, variant);
+    viewer->m_visits.choose(plate);
+    const auto end = qScopeGuard([viewer] { viewer->m_visits.end(); });
+    viewer->m_showsWholePayMethod = false;
+    for (VisitButtons *moves : viewer->m_moves)
+        moves->allowForward(false);
+    viewer->exec();
+}
+
+HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const Variant &variant)
     : Dialog(parent, {.name = variant.name, .title = variant.title, .size = billwidgets::wholeOrderSize})
     , m_orders(tables.archivedOrders)
-    , m_visits(m_orders, plate)
+    , m_visits(m_orders)
     , m_bind{m_orders}
 {
     const auto hasOrders = [this] { return m_orders.hasCurrent(); };
@@ -93,8 +108,9 @@ QLayout *HistoryViewer::makeSettlement()
 QLayout *HistoryViewer::makeButtons(const ButtonNames &names)
 {
     const auto hideWholePayMethod = [this] { m_showsWholePayMethod = false; };
-    return row({closeButton(names.close),
-                new VisitButtons(m_orders, {.names = names.moves, .beforeMove = hideWholePayMethod})});
+    auto *moves = new VisitButtons(m_orders, {.names = names.moves, .beforeMove = hideWholePayMethod});
+    m_moves.push_back(moves);
+    return row({closeButton(names.close), moves});
 }
 
 void HistoryViewer::showVisits()

@@ -7,7 +7,8 @@
 
 namespace registry {
 
-// One vehicle's archived orders, read-only and one at a time, opening on the newest.
+// One vehicle's archived orders, read-only and one at a time, opening on the newest. Each opener keeps one
+// viewer of each form, built when first asked for and filled anew for every vehicle it is shown for.
 class HistoryViewer : public forms::Dialog
 {
     Q_OBJECT
@@ -28,17 +29,21 @@ public:
     static const Variant fromRegister;
     static const Variant fromShopFloor;
 
-    HistoryViewer(QWidget *parent, tables::TableSet &tables, const QString &plate, const Variant &variant);
+    static void showFor(QWidget *opener, tables::TableSet &tables, const QString &plate,
+                        const Variant &variant);
 
 private:
+    HistoryViewer(QWidget *parent, tables::TableSet &tables, const Variant &variant);
+
     QLayout *makeHeader();
     QLayout *makeSettlement();
     QLayout *makeButtons(const ButtonNames &names);
     void showVisits();
 
     store::Table &m_orders;
-    const billwidgets::Visits m_visits;
+    billwidgets::Visits m_visits;
     const forms::Binder m_bind;
+    std::vector<billwidgets::VisitButtons *> m_moves;
     bool m_showsWholePayMethod = false;
 };
 

@@ -135,7 +135,7 @@ QLayout *RegisterPage::makeCommands()
     };
     const auto showHistory = [this] {
         if (requireRecord())
-            HistoryViewer(this, m_tables, table()[vehicle::plate], HistoryViewer::fromRegister).exec();
+            HistoryViewer::showFor(this, m_tables, table()[vehicle::plate], HistoryViewer::fromRegister);
     };
     return row({editButtons(), stretch(), moveButtons(), stretch(),
                 command(

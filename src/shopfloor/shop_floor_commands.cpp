@@ -198,7 +198,7 @@ void ShopFloorPage::print()
 void ShopFloorPage::showHistory()
 {
     using registry::HistoryViewer;
-    HistoryViewer(this, m_desk.tables, orders()[order::plate], HistoryViewer::fromShopFloor).exec();
+    HistoryViewer::showFor(this, m_desk.tables, orders()[order::plate], HistoryViewer::fromShopFloor);
 }
 
 void ShopFloorPage::showStatement()

@@ -265,6 +265,51 @@ TEST_F(RegisterDialogs, TheViewerShowsEachOrderFromItsFirstLine)
     clerk.alt('X');
 }
 
+// It is built once and shown again for each car: nothing of the last showing may remain. Run on a small
+// screen too, where the lines scroll.
+TEST_F(RegisterDialogs, TheViewerOpensAfreshEachTime)
+{
+    addVisit("123-AB", "2025.12.31", "早");
+    addVisit("123-AB", "2026.03.01", "晚");
+    addVisit("123-ABC", "2026.04.01", "別輛");
+    const auto shown = [this] {
+        return clerk.text("TxtAA24") + clerk.text("txt4") + "/" + clerk.text("txt3");
+    };
+    const auto wholeOnView = [this](const char *name) {
+        const QWidget *box = clerk.find(name);
+        return box->visibleRegion().boundingRect() == box->rect();
+    };
+    clerk.click("cmd_K");
+    const QString firstFocus = clerk.focus();
+    clerk.alt('D');
+    clerk.alt('C');
+    clerk.click("Command1");
+    for (int tab = 0; tab < 30 && clerk.focus() != "TxtAA24"; ++tab)
+        clerk.press(Qt::Key_Tab);
+    ASSERT_TRUE(clerk.isEnabled("cmdNext_a") && clerk.isShown("Text89"));
+    clerk.alt('X');
+
+    clerk.click("cmd_K");
+    EXPECT_EQ(shown(), "晚2/2");
+    EXPECT_EQ(clerk.focus(), firstFocus);
+    EXPECT_FALSE(clerk.isEnabled("cmdNext_a") || clerk.isEnabled("Command6") || clerk.isShown("Text89"));
+    EXPECT_TRUE(wholeOnView("txtAa1"));
+    clerk.alt('X');
+
+    clerk.alt('C');
+    clerk.click("cmd_K");
+    EXPECT_EQ(shown(), "別輛3/1");
+    EXPECT_FALSE(clerk.isShown("lbl_g1"));
+    clerk.alt('X');
+    clerk.alt('C');
+    clerk.click("cmd_K");
+    EXPECT_EQ(shown(), "0/0");
+    EXPECT_TRUE(clerk.isShown("lbl_g1"));
+    clerk.alt('X');
+    EXPECT_EQ(tables.archivedOrders.size(), 3);
+    EXPECT_EQ(clerk.text("txtNum"), "XY-9");
+}
+
 TEST_F(RegisterDialogs, TheViewerSaysWhenThereIsNoHistory)
 {
     clerk.click("cmd_K");
