@@ -8,7 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
 
@@ -88,6 +90,37 @@ public:
         default:
             return QProxyStyle::standardIcon(icon, option, widget);
         }
+    }
+
+    // A screen shows up to two hundred boxes, and their rounded frames are the costliest thing it paints.
+    // Each look is drawn once, and then copied.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_PanelLineEdit || !frame || option->rect.isEmpty()
+            || painter->transform().type() > QTransform::TxTranslate)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+
+        const QPalette &colours = option->palette;
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QString key = QString::asprintf(
+            "tavrik-box-%dx%d-%d-%d-%x-%x-%x-%g", option->rect.width(), option->rect.height(),
+            frame->lineWidth, int(option->state & State_HasFocus), colours.base().color().rgba(),
+            colours.window().color().rgba(), colours.highlight().color().rgba(), ratio);
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap(option->rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            QStyleOptionFrame moved = *frame;
+            moved.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(element, &moved, &onPicture, widget);
+            onPicture.end();
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
