@@ -143,7 +143,7 @@ void Grid::focusFirstField()
 
 void Grid::refresh()
 {
-    m_model->reread();
+    const bool differs = m_model->reread();
     if (const QModelIndex cell = m_model->index(m_table.position(), m_column); cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell,
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -155,8 +155,11 @@ void Grid::refresh()
     // After a sort another record may stand in the same row, which the clerk has scrolled away from.
     if (std::exchange(m_shownRecord, m_table.recordNumber()) != m_table.recordNumber())
         scrollTo(currentIndex());
-    viewport()->update();
-    verticalHeader()->viewport()->update();
+    // Repainting the rows costs more than reading them again.
+    if (differs) {
+        viewport()->update();
+        verticalHeader()->viewport()->update();
+    }
 }
 
 void Grid::run(const Action &action)

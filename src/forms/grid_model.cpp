@@ -20,20 +20,25 @@ GridModel::GridModel(store::Table &table, std::vector<GridColumn> columns, QObje
         column.format = column.format.fittedTo(table, column.field);
 }
 
-void GridModel::reread()
+bool GridModel::reread()
 {
-    m_fetched.clear();
-    m_currentRow = m_table.position();
+    const QHash<int, Row> before = std::exchange(m_fetched, {});
+    bool differs = std::exchange(m_currentRow, m_table.position()) != m_currentRow;
     // Rather than a reset, which would lose the scroll position.
     if (const int count = m_table.size(); count > m_rowCount) {
         beginInsertRows({}, m_rowCount, count - 1);
         m_rowCount = count;
         endInsertRows();
+        differs = true;
     } else if (count < m_rowCount) {
         beginRemoveRows({}, count, m_rowCount - 1);
         m_rowCount = count;
         endRemoveRows();
+        differs = true;
     }
+    for (auto row = before.cbegin(); row != before.cend() && !differs; ++row)
+        differs = fetch(row.key()) != row.value();
+    return differs;
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const

@@ -40,8 +40,9 @@ public:
 
     bool isMarked(int row) const { return fetch(row).isMarked; }
 
-    // Catches up with the table. Until then, rows already fetched stay as they were.
-    void reread();
+    // Catches up with the table. Until then, rows already fetched stay as they were. False if the rows that
+    // had been fetched, and the current one, read as before.
+    bool reread();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -52,6 +53,8 @@ private:
     struct Row {
         bool isMarked = false;
         QStringList texts;
+
+        friend bool operator==(const Row &, const Row &) = default;
     };
 
     const Row &fetch(int position) const;
