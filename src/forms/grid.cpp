@@ -178,6 +178,12 @@ QSize Grid::sizeHint() const
 
 bool Grid::viewportEvent(QEvent *event)
 {
+    // An item view paints all its rows anew whenever its window gains or loses the keyboard, as when a
+    // dialog opens over it and closes again; where the inactive colours are the active ones, nothing changes.
+    const bool isActivation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (isActivation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(event);
     if (event->type() == QEvent::ToolTip) {
         const QModelIndex cell = indexAt(static_cast<QHelpEvent *>(event)->pos());
         if (cell.isValid() && sizeHintForIndex(cell).width() >= columnWidth(cell.column())) {
