@@ -66,10 +66,11 @@ std::vector<int> View::find(const Lookup &lookup) const
         return {};
     while (wanted->endsWith(' '))
         wanted->chop(1);
-    const auto matches =
-        std::ranges::equal_range(fieldOrder(lookup.field), big5::view(*wanted), {},
-                                 [&](int number) { return column.trimmedBytes(m_file.row(number)); });
-    return {matches.begin(), matches.end()};
+    const FieldOrder &order = fieldOrder(lookup.field);
+    const std::string_view text = big5::view(*wanted);
+    const auto textOf = [&](int number) { return column.trimmedBytes(m_file.row(number)); };
+    return {std::ranges::lower_bound(order, text, {}, textOf),
+            std::ranges::upper_bound(order, text, {}, textOf)};
 }
 
 void View::rowWillChange(int number)
