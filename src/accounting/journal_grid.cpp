@@ -1,5 +1,6 @@
 #include "accounting/journal_grid.h"
 
+#include "accounting/journal_code.h"
 #include "forms/form.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
@@ -12,12 +13,15 @@ using namespace tables;
 namespace accounting {
 namespace {
 
-std::vector<GridColumn> columns()
+std::vector<GridColumn> columns(const TableSet &tables)
 {
     const Format amount = Format::number("9,999,999");
-    return {{"收支日期w", journal::date},
+    return {{.header = "收支日期w", .field = journal::date, .refusal = refusesBlankDate()},
             {.header = "登入日期", .field = journal::entered, .isReadOnly = true},
-            latin({"代號w", journal::code, Format::key()}),
+            latin({.header = "代號w",
+                   .field = journal::code,
+                   .format = Format::key(),
+                   .refusal = journalCodeRefusal(tables)}),
             {"摘要w", journal::text},
             {"收入w", journal::income, amount},
             {"支出w", journal::expense, amount},
@@ -35,7 +39,7 @@ JournalGrid::JournalGrid(QWidget *parent, TableSet &tables)
         closing(banner(">   流 水 帳 (瀏 改 刪)      以收支日期排序   <")),
         note(
             " 不可新增 ,可更改,可刪除(第二個小欄位點一下,變成黑色表示刪除, 執行[ 重整 ]後將從資料庫消除)w表示可更改,良心的建議不要在此更改或刪除   "),
-        grow(new Grid("Grid1", entries, {.columns = columns(), .isEditable = true, .hasMarks = true})),
+        grow(new Grid("Grid1", entries, {.columns = columns(tables), .isEditable = true, .hasMarks = true})),
         group(makeTotals()),
         row({recordCounter(entries, Format::amount("999,999")), stretch(),
              sortButton("cmdbb", "用代號排序", [&entries] { entries.setOrder(journal::byCodeAndDate); }),

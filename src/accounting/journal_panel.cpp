@@ -1,5 +1,6 @@
 #include "accounting/journal_panel.h"
 
+#include "accounting/journal_code.h"
 #include "accounting/texts.h"
 #include "forms/binder.h"
 #include "forms/choice.h"
@@ -125,20 +126,23 @@ void JournalPanel::pickCode(Box &code)
 
 void JournalPanel::dateLeft()
 {
-    if (m_journal[journal::date].isValid())
-        return;
-    tell(this, texts::noDate);
-    refuseAndFocus(m_date);
+    refuseIf(m_date, refusesBlankDate());
 }
 
 // A blank code may wait: the pick list, or the save, asks for it.
 void JournalPanel::codeLeft()
 {
-    const QString code = m_journal[journal::code];
-    if (code.isEmpty() || rules::isJournalCode(m_tables, code))
-        return;
-    tell(this, texts::unknownJournalCode(code));
-    refuseAndFocus(m_code);
+    if (!m_code->isBlank())
+        refuseIf(m_code, journalCodeRefusal(m_tables));
+}
+
+// The cells of the journal browse refuse the same.
+void JournalPanel::refuseIf(Box *box, const Refusal &refusal)
+{
+    if (const auto message = refusal(box->value())) {
+        tell(this, *message);
+        refuseAndFocus(box);
+    }
 }
 
 void JournalPanel::noteLeft()

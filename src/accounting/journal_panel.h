@@ -2,6 +2,7 @@
 
 #include "forms/box.h"
 #include "forms/button.h"
+#include "forms/grid_model.h"
 #include "rules/clock.h"
 #include "tables/table_set.h"
 
@@ -38,6 +39,7 @@ private:
     void pickCode(forms::Box &code);
     void dateLeft();
     void codeLeft();
+    void refuseIf(forms::Box *box, const forms::Refusal &refusal);
     void noteLeft();
     void amountLeft(const store::Number &amount);
     void save();

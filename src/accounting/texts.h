@@ -10,6 +10,7 @@ using forms::Icon;
 using forms::lines;
 using forms::Message;
 using forms::Question;
+using forms::texts::noDate;
 
 // The page.
 
@@ -84,9 +85,6 @@ inline const Message amountTooFine{Icon::Stop, notAnAmount.title, "金額只能�
 inline const Message nothingPaid{Icon::Stop, notAnAmount.title, "沒有輸入入金金額或折讓，不能存檔。"};
 inline const Message methodFirst{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
                                  "請在付款方式欄位按 Enter 完成輸入，才能存檔。"};
-
-// Whatever books money needs a date, or no period would ever show it.
-inline const Message noDate{Icon::Stop, "訊息視窗 ( 日期錯誤 )", "日期不可以空白，請輸入日期。"};
 
 // The purges, and the prints that take a period.
 

@@ -41,7 +41,9 @@ std::vector<GridColumn> chargeColumns(ChargeList list)
     const Format small = Format::amount("99,999");
     return {latin({heading("同公司", "同公司w"), charge::companyCode, Format::key()}),
             latin({heading("車號", "車號w", "車號"), charge::plate, Format::key(), 0, isAll}),
-            {heading("維修&入金日", "維修或入金日w"), charge::date},
+            {.header = heading("維修&入金日", "維修或入金日w"),
+             .field = charge::date,
+             .refusal = refusesBlankDate()},
             {heading("車主", "車主w", "車主"), charge::owner, {}, 10, isAll},
             {heading("維修金額", "維修金額w"), charge::total, settled("9,999,999")},
             {heading("折扣%", "折扣%w"), charge::discountPercent, settled(isAll ? "999" : "99")},

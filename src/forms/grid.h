@@ -73,6 +73,7 @@ private:
     void actOnClickedCell();
     int firstColumn() const;
 
+    QString whyRefused(const Value &value) const;
     bool isTakenElsewhere(const Value &value) const;
     bool isCellEditable() const;
     bool isEditing() const;

@@ -257,29 +257,45 @@ bool Grid::commit()
     // A lone blank is the key that marks a row, pressed in the wrong column. It wipes nothing out.
     if (m_editor->wasTypedInto() && m_editor->text() != u' ') {
         const auto value = m_editor->typedValue();
-        if (!value || isTakenElsewhere(*value))
+        if (!value)
             return false;
+        if (const QString refusal = whyRefused(*value); !refusal.isEmpty()) {
+            refuseTyping(m_editor, refusal);
+            m_editor->selectAll();
+            return false;
+        }
         Format::write(m_table, m_model->columnAt(m_column).field, *value);
     }
     m_editor->hide();
     return true;
 }
 
+// What the row already holds it may keep: an old row may lack a date that a new one needs.
+QString Grid::whyRefused(const Value &value) const
+{
+    const GridColumn &column = m_model->columnAt(m_column);
+    try {
+        if (value == column.format.read(m_table.current(), column.field))
+            return {};
+    } catch (const store::UnreadableValue &) {
+        // It is being typed over.
+    }
+    if (const auto refusal = column.refusal ? column.refusal(value) : std::nullopt)
+        return refusal->text;
+    if (column.isUnique && isTakenElsewhere(value))
+        return texts::taken(column.format.editable(value).trimmed());
+    return {};
+}
+
 bool Grid::isTakenElsewhere(const Value &value) const
 {
     const GridColumn &column = m_model->columnAt(m_column);
-    const QString typed = column.format.editable(value).trimmed();
-    if (!column.isUnique || typed.isEmpty())
+    if (column.format.editable(value).trimmed().isEmpty())
         return false;
     const int current = m_table.recordNumber();
-    const auto holds = [&](const store::Record &record) {
+    return m_table.count([&](const store::Record &record) {
         return record.recordNumber() != current && column.format.read(record, column.field) == value;
-    };
-    if (m_table.count(holds) == 0)
-        return false;
-    refuseTyping(m_editor, texts::taken(typed));
-    m_editor->selectAll();
-    return true;
+    }) > 0;
 }
 
 void Grid::leave()

@@ -1,5 +1,7 @@
 #include "forms/grid_model.h"
 
+#include "forms/texts.h"
+
 #include "store/error.h"
 
 #include <QColor>
@@ -10,6 +12,15 @@ namespace {
 constexpr int mostRowsKept = 500;
 
 } // namespace
+
+Refusal refusesBlankDate()
+{
+    return [](const Value &value) -> std::optional<Message> {
+        if (std::get<QDate>(value).isValid())
+            return {};
+        return texts::noDate;
+    };
+}
 
 GridModel::GridModel(store::Table &table, std::vector<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)

@@ -2,12 +2,20 @@
 
 #include "forms/control.h"
 #include "forms/format.h"
+#include "forms/message.h"
 
 #include <QAbstractTableModel>
 
 #include <vector>
 
 namespace forms {
+
+// Why a value may not be stored in a field; nothing where it may. One rule serves the field's box, whose
+// leave rule tells it in a message box, and the field's cells, which refuse it with a tip.
+using Refusal = std::function<std::optional<Message>(const Value &value)>;
+
+// A blank date, for a row of money: without one it would lie in no period.
+Refusal refusesBlankDate();
 
 struct GridColumn {
     QString header;
@@ -16,6 +24,7 @@ struct GridColumn {
     int width = 0; // in positions; by default the format's, up to 30
     bool isReadOnly = false;
     bool isUnique = false; // for a code that picks a row: no two rows hold the same, blanks aside
+    Refusal refusal;       // of what is typed; what a row already holds it may keep
     Ime ime = Ime::On;
 };
 

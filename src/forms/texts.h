@@ -20,6 +20,9 @@ inline const Question abandon{"訊息視窗 ( 放棄編輯 )", "*- - - - -*是�
 inline const Question abandonUnstored{abandon.title, "這筆更改無法存檔，是否放棄這筆更改並離開 ?",
                                       Answer::No};
 
+// Whatever books money needs a date, or no period would ever show it.
+inline const Message noDate{Icon::Stop, "訊息視窗 ( 日期錯誤 )", "日期不可以空白，請輸入日期。"};
+
 inline const Message noRecord{Icon::Stop, "訊息視窗 ( 沒有資料 )", "目前沒有任何資料,請先新增一筆。"};
 inline const Message atFirst{Icon::Exclamation, "訊息視窗 ( 首  筆 )", "*- - - - -已至第一筆 ! - - - - -*"};
 inline const Message atLast{Icon::Exclamation, "訊息視窗 ( 末  筆 )", "*- - - - -已至最末筆 ! - - - - -*"};
