@@ -23,11 +23,12 @@ inline const Question abandonEntry{"訊息視窗 ( 放棄編輯 )", "*- - - - -�
 inline const Message entryIncomplete{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
                                      "請輸入摘要代號與收入或支出金額，才能存檔。"};
 
+// Said by the entry panel and by the journal browse, which has no F2 list.
 inline Message unknownJournalCode(const QString &code)
 {
     return {Icon::Stop, "訊息視窗 ( 代號錯誤 )",
-            code.trimmed().isEmpty() ? QString("請輸入摘要代號，或按 F2 選擇。")
-                                     : "沒有「" + code + "」這個摘要代號，請按 F2 選擇。"};
+            code.trimmed().isEmpty() ? QString("請輸入摘要代號。")
+                                     : "沒有「" + code + "」這個摘要代號，代號列在系統檔的流水帳摘要中。"};
 }
 
 inline const Message noBillToPrint{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",

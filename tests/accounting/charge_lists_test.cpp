@@ -12,6 +12,7 @@ namespace texts = accounting::texts;
 namespace {
 
 constexpr int plateColumn = 2;
+constexpr int dateColumn = 3;
 constexpr int owedColumn = 10;
 
 class ChargeLists : public AccountPanelTest
@@ -147,6 +148,43 @@ TEST_F(ChargeLists, AllRowsAreSortedAndMarkedButNoneIsAdded)
     clerk.click("cmd_c3");
     clerk.alt('M');
     EXPECT_EQ(charges().size(), 3);
+}
+
+// A charge row is a row of money: without a date it would lie in no period. A row that has none already may
+// keep it while the rest of it is corrected.
+TEST_F(ChargeLists, NeitherListBlanksADateButARowWithoutOneKeepsIt)
+{
+    addCharge("A-1", "T01", "", "400");
+    const std::tuple<std::function<void()>, QString, QString> lists[] = {
+        {[this] { clerk.alt('B'); }, "2026.11.30", "450"},
+        {[this] { clerk.click("cmd_c3"); }, "2026.12.01", "460"}};
+    for (const auto &[open, date, owed] : lists) {
+        open();
+        const int row = int(plates().indexOf("A-2"));
+        const int undated = int(clerk.rows("Grid1", {dateColumn}).indexOf(""));
+        clerk.clickCell("Grid1", row, dateColumn);
+        clerk.type("\b\n");
+        EXPECT_EQ(clerk.tip(), texts::noDate.text);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            clerk.press(key);
+            EXPECT_EQ(clerk.tip(), texts::noDate.text);
+        }
+        clerk.click("cmdcan_1");
+        EXPECT_EQ(clerk.tip(), texts::noDate.text);
+        EXPECT_NE(clerk.window(), "mainform");
+        clerk.type(QString(date).remove(u'.') + "\n");
+
+        clerk.clickCell("Grid1", undated, owedColumn);
+        clerk.type(owed + "\n");
+        clerk.clickCell("Grid1", undated, dateColumn);
+        clerk.type("\b\n");
+        EXPECT_EQ(clerk.tip(), "");
+        clerk.alt('X');
+        EXPECT_EQ(clerk.window(), "mainform");
+        EXPECT_EQ(support::rowsOf(onDisk().charges, {charge::plate, charge::date, charge::owed}),
+                  QStringList({"B-1|2026.12.04|", "A-2|" + date + "|2000", "A-1|2026.12.03|500",
+                               "--------|2026.12.02|", "A-1||" + owed}));
+    }
 }
 
 // k01 would take the bill out of K01's account; cents would be stored as whole yuan.

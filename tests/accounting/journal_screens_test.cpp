@@ -103,6 +103,51 @@ TEST_F(JournalScreens, ACodeIsCorrectedInCapitals)
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::note}).at(2), "B001|c");
 }
 
+// Without a date a row lies in no period, and under a code that the code list lacks its money enters no
+// statistic. The cells refuse both as the entry panel does, and neither a move nor a button gets past them.
+// What a row already holds it may keep.
+TEST_F(JournalScreens, ACellRefusesABlankDateAndAnUnknownCodeButARowKeepsWhatItHas)
+{
+    addRecord(tables.journal, {{journal::code, "X9"}, {journal::income, "10"}, {journal::note, "f"}});
+    clerk.click("cmd_c1");
+    ASSERT_EQ(listed(), "fcbdae");
+    const std::tuple<int, const char *, QString> refused[] = {
+        {1, "\b", texts::noDate.text},
+        {3, "C001", texts::unknownJournalCode("C001").text},
+        {3, "\b", texts::unknownJournalCode("").text},
+    };
+    for (const auto &[column, typed, refusal] : refused) {
+        clerk.clickCell("Grid1", 5, column);
+        clerk.type(QString(typed) + "\n");
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.press(Qt::Key_Up);
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.clickCell("Grid1", 0, 6);
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.click("cmdbb");
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.click("cmdcan_1");
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        EXPECT_EQ(clerk.window(), "amtfm");
+        EXPECT_EQ(listed(), "fcbdae");
+        EXPECT_EQ(clerk.text("txt_ac2"), "5");
+        clerk.press(Qt::Key_Escape); // takes the edit back
+    }
+
+    clerk.clickCell("Grid1", 5, 1);
+    clerk.type("20261228\n\nb001\n");
+    EXPECT_EQ(clerk.tip(), "");
+    clerk.clickCell("Grid1", 0, 5);
+    clerk.type("20\n");
+    clerk.clickCell("Grid1", 0, 1);
+    clerk.type("\b\n"); // it had no date to take away
+    clerk.press(Qt::Key_Down);
+    EXPECT_EQ(clerk.tip(), "");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::date, journal::code, journal::income, journal::note}).mid(4),
+              QStringList({"2026.12.28|B001|40|e", "|X9|20|f"}));
+}
+
 TEST_F(JournalScreens, TheStatisticsSumEachCodeOverThirtyOneDays)
 {
     clerk.click("cmd_c10");
