@@ -28,7 +28,7 @@ QLayout *BusinessStatisticsDialog::makeFigures()
     constexpr int width = 12; // so that the sums of many years still line up
     const auto box = [](const char *name, const auto &value) {
         const auto shown = [&value] { return store::Decimal(value); };
-        return figure(name, Format::amount("99,999,999"), shown, width);
+        return readOnlyBox(name, Format::amount("99,999,999"), shown, width);
     };
     const rules::BusinessStatistics &sums = m_statistics;
     return column({row({"進場車次共 :", box("txt_aa", sums.orderCount),

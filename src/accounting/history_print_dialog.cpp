@@ -25,7 +25,7 @@ HistoryPrintDialog::HistoryPrintDialog(QWidget *parent, tables::TableSet &tables
                                 .hint = "(內定一年)",
                                 .initial = reachingBack(365, today),
                                 .onLastDayLeft = [this] { search(); }}))
-    , m_count(figure("txt_aa", Format::amount("999,999")))
+    , m_count(readOnlyBox("txt_aa", Format::amount("999,999")))
 {
     const auto print = [this, amounts = variant.amounts] {
         reports::preview(this, reports::vehicleHistory(m_tables, m_found, amounts));

@@ -56,7 +56,7 @@ void JournalGrid::activated()
 QLayout *JournalGrid::makeTotals()
 {
     const auto total = [this](const char *text, const char *name, std::function<Value()> value) {
-        return row({closing(label(text)), figure(name, Format::amount("99,999,999"), std::move(value))});
+        return row({closing(label(text)), readOnlyBox(name, Format::amount("99,999,999"), std::move(value))});
     };
     // Once for every refresh, before the boxes ask, so that they follow each row that the grid stores.
     onRefresh(this, [this] {

@@ -35,7 +35,7 @@ JournalStatisticsDialog::JournalStatisticsDialog(QWidget *parent, TableSet &tabl
     setContent(column({
         closing(banner("> 流水帳 (統計) <")),
         group(row({period, new Button("cmdnt1", "開始統計", compute), stretch(), "資料庫總筆數",
-                   figure("txt_ac1", Format::amount("99,999,999"), entryCount)})),
+                   readOnlyBox("txt_ac1", Format::amount("99,999,999"), entryCount)})),
         row({makeBlock({"支出代號", "代號A字頭代表支出", journal_code::expenseCode, 1, 25}),
              makeBlock({"支出代號", "代號A字頭代表支出", journal_code::expenseCode, 13, 37}),
              makeBlock({"收入代號", "代號B字頭代表收入", journal_code::incomeCode, 1, 49})}),
@@ -63,10 +63,10 @@ QWidget *JournalStatisticsDialog::makeBlock(const CodeBlock &block)
         const QString code = block.code(block.firstCode + index);
         const auto amount = [this, code] { return m_statistics.byCode[code].amount; };
         const auto count = [this, code] { return Decimal(m_statistics.byCode[code].count); };
-        Box *text = figure("txt" + QString::number(block.firstCaptionBox + index), Format::text(14));
+        Box *text = readOnlyBox("txt" + QString::number(block.firstCaptionBox + index), Format::text(14));
         text->setValue(rules::journalCodeCaption(m_tables, code));
-        rows.push_back({text, figure("txt" + code, Format::amount("99,999,999"), amount, amountWidth), "元",
-                        figure("t" + code, Format::amount("99,999"), count)});
+        rows.push_back({text, readOnlyBox("txt" + code, Format::amount("99,999,999"), amount, amountWidth),
+                        "元", readOnlyBox("t" + code, Format::amount("99,999"), count)});
     }
     return group(column({fields(rows, 2), note(block.legend)}));
 }
@@ -76,13 +76,13 @@ QLayout *JournalStatisticsDialog::makeTotals()
     const Format amount = Format::amount("999,999,999");
     const auto side = [&](const char *text, const QString &stem, const rules::Tally &tally) {
         return row(
-            {text, figure("txt" + stem, amount, [&tally] { return tally.amount; }), "元",
-             figure("t" + stem, Format::amount("99,999,999"), [&tally] { return Decimal(tally.count); }),
+            {text, readOnlyBox("txt" + stem, amount, [&tally] { return tally.amount; }), "元",
+             readOnlyBox("t" + stem, Format::amount("99,999,999"), [&tally] { return Decimal(tally.count); }),
              "筆"});
     };
     return row({side("總支出", "AAA", m_statistics.expenses), stretch(),
                 side("總收入", "BBB", m_statistics.incomes), stretch(), "結餘",
-                figure("txtm", amount, [this] { return m_statistics.balance(); }), "元"});
+                readOnlyBox("txtm", amount, [this] { return m_statistics.balance(); }), "元"});
 }
 
 } // namespace accounting

@@ -15,41 +15,34 @@ constexpr char sumMask[] = "999,999,999";
 constexpr int boxWidth = 12;
 constexpr int textLimit = 100;
 
-Box *fixed(const char *name, const Format &format, const Value &value, int width = 0)
-{
-    Box *box = figure(name, format, {}, width);
-    box->setValue(value);
-    return box;
-}
-
 } // namespace
 
 QLayout *PaymentDialog::makeContent(const store::Record &vehicle)
 {
     QLayout *customer =
-        fields({{"  車牌號:", fixed("txt_a13", {}, m_account.plate, boxWidth),
-                 "同公司編號:", fixed("txt_a14", {}, m_account.companyCode, 5),
-                 "  車主名:", fixed("txt_a15", {}, vehicle[tables::vehicle::owner], 24)},
-                {"車名:", span(fixed("txt_a16", {}, vehicle[tables::vehicle::make], 50), 5)}});
+        fields({{"  車牌號:", readOnlyBox("txt_a13", {}, m_account.plate, boxWidth),
+                 "同公司編號:", readOnlyBox("txt_a14", {}, m_account.companyCode, 5),
+                 "  車主名:", readOnlyBox("txt_a15", {}, vehicle[tables::vehicle::owner], 24)},
+                {"車名:", span(readOnlyBox("txt_a16", {}, vehicle[tables::vehicle::make], 50), 5)}});
     m_save = new Button("cmd_ok", "\\<S 存檔", [this] { save(); },
                         {.enabled = [this] { return maySave(); },
                          .role = Button::Role::Confirm,
                          .whyDisabled = [this] { sayWhySaveWaits(); }});
     Button *cancel = closeButton("cmd_x", "\\<X 放棄");
-    return column(
-        {banner(">   客 戶 欠 帳 入 金   <"), group(customer),
-         group(row({makeFigures(), stretch(), makeNotices()})), group(makeEntry()),
-         row({"登入日期:", fixed("txt_a22", Format::date(), m_today, boxWidth), stretch(), m_save, cancel})});
+    return column({banner(">   客 戶 欠 帳 入 金   <"), group(customer),
+                   group(row({makeFigures(), stretch(), makeNotices()})), group(makeEntry()),
+                   row({"登入日期:", readOnlyBox("txt_a22", Format::date(), m_today, boxWidth), stretch(),
+                        m_save, cancel})});
 }
 
 QLayout *PaymentDialog::makeFigures()
 {
     const rules::AccountFigures &figures = m_entry.figures();
     const auto sum = [](const char *name, store::Decimal value) {
-        return fixed(name, Format::amount(sumMask), value, boxWidth);
+        return readOnlyBox(name, Format::amount(sumMask), value, boxWidth);
     };
     const auto count = [](const char *name, int value) {
-        return row({gap(12), "共", fixed(name, Format::amount("999"), store::Decimal(value)), "筆"});
+        return row({gap(12), "共", readOnlyBox(name, Format::amount("999"), store::Decimal(value)), "筆"});
     };
     return fields({{"尚欠金額:", sum("txt5", figures.owed), "元", count("txt3", figures.billCount)},
                    {"欠帳入金:", sum("txt6", figures.payments), "元", count("txt2", figures.paymentCount)},
@@ -97,7 +90,7 @@ QLayout *PaymentDialog::makeEntry()
                                   });
     m_method->setValue(QString("簽帳入現金,支票日期,刷卡 "));
     const auto remainingDebt = [this] { return m_entry.remainingDebt(); };
-    Box *remaining = figure("txt_a19", Format::amount(sumMask), remainingDebt, boxWidth);
+    Box *remaining = readOnlyBox("txt_a19", Format::amount(sumMask), remainingDebt, boxWidth);
 
     // The method comes last, because leaving it ends the entry.
     return fields({{"入現金or支票日期:", m_date},

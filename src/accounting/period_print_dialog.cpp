@@ -44,7 +44,7 @@ PeriodPrintDialog::PeriodPrintDialog(QWidget *parent, TableSet &tables, QDate to
                                 .hint = "(內定一個月)",
                                 .initial = reachingBack(30, today),
                                 .onLastDayLeft = [this] { takePeriod(); }}))
-    , m_count(figure("txt_aa", Format::amount("999,999")))
+    , m_count(readOnlyBox("txt_aa", Format::amount("999,999")))
 {
     auto *preview = new Button("Cmd_p", "\\<P 預覽&列印", [this] { print(); },
                                {.enabled = [this] { return m_mayPrint; },

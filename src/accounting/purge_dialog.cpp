@@ -44,7 +44,7 @@ PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today,
     , m_tables(tables)
     , m_variant(variant)
     , m_period(new PeriodBoxes({.hint = "(內定三年前) ", .initial = defaultPeriod(today)}))
-    , m_count(figure("txt_aa", Format::amount("99,999,999")))
+    , m_count(readOnlyBox("txt_aa", Format::amount("99,999,999")))
     , m_close(closeButton("cmdntend"))
 {
     const Predicate counted = [this] { return m_isCounted; };

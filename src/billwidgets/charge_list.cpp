@@ -73,14 +73,14 @@ QLayout *chargeTotals(ChargeList list, const std::optional<rules::AccountFigures
     const Wording &wording = wordings.at(size_t(list));
     // The accounting screens leave a 0 blank.
     const auto format = list == ChargeList::Statement ? Format::number : Format::amount;
-    const auto fixed = [format, isKnown = figures.has_value()](const char *name, const char *mask,
+    const auto total = [format, isKnown = figures.has_value()](const char *name, const char *mask,
                                                                Decimal value) {
-        return figure(name, format(mask), [value, isKnown] { return isKnown ? Value(value) : Value(); });
+        return readOnlyBox(name, format(mask), [value, isKnown] { return isKnown ? Value(value) : Value(); });
     };
     const rules::AccountFigures sums = figures.value_or(rules::AccountFigures());
-    const auto count = [&](const char *name, int value) { return fixed(name, wording.countMask, value); };
-    const auto sum = [&](const char *name, Decimal value) { return fixed(name, wording.sumMask, value); };
-    const auto allowances = [&](const char *name) { return fixed(name, "9,999,999", sums.allowances); };
+    const auto count = [&](const char *name, int value) { return total(name, wording.countMask, value); };
+    const auto sum = [&](const char *name, Decimal value) { return total(name, wording.sumMask, value); };
+    const auto allowances = [&](const char *name) { return total(name, "9,999,999", sums.allowances); };
     return column({row({"[尚欠金額共", count("txt3", sums.billCount), "筆,合計", sum("txt5", sums.owed),
                         "元]", stretch(), "[欠帳入金共", count("txt2", sums.paymentCount), "筆,合計",
                         sum("txt6", sums.payments), "元,入金折讓合計", allowances("txt7"), "元]"},

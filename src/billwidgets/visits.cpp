@@ -36,7 +36,7 @@ void Visits::end()
 QLayout *Visits::counters(const QString &caption) const
 {
     const auto count = [&orders = m_orders] { return store::Decimal(orders.size()); };
-    return row({caption, figure("txt3", Format::number("999"), count), "筆", gap(12), "資料庫編號",
+    return row({caption, readOnlyBox("txt3", Format::number("999"), count), "筆", gap(12), "資料庫編號",
                 recordNumberBox("txt4", m_orders)});
 }
 

@@ -14,15 +14,15 @@ namespace billwidgets {
 
 QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *changeReason)
 {
-    const auto fixed = [&bind](const char *name, const store::Field &field) {
+    const auto readOnly = [&bind](const char *name, const store::Field &field) {
         return bind.readOnly(name, field, {.isTabStop = false});
     };
     return fields(
-        {{"車號", fixed("txtNum", order::plate), "同公司編號", fixed("txtLees", order::companyCode)},
-         {"車名", span(fixed("txtMake", order::make), 3)},
-         {"車主", span(fixed("txtName", order::owner), 3)},
+        {{"車號", readOnly("txtNum", order::plate), "同公司編號", readOnly("txtLees", order::companyCode)},
+         {"車名", span(readOnly("txtMake", order::make), 3)},
+         {"車主", span(readOnly("txtName", order::owner), 3)},
          {labels.checkedIn, bind.box("txtDatee", order::checkedIn), labels.archived,
-          fixed("txtNdate", archived_order::archived)},
+          readOnly("txtNdate", archived_order::archived)},
          {labels.odometer,
           span(row({bind.box("txtKm", order::odometer, {.format = Format::number("99,999,999")}),
                     labels.odometerUnit, bind.box("txtKm_h", order::odometerUnit), stretch()}),

@@ -182,11 +182,18 @@ void Box::contextMenuEvent(QContextMenuEvent *event)
         showEditMenu(this, event->globalPos(), [this] { insert({}); });
 }
 
-Box *figure(const QString &name, const Format &format, std::function<Value()> value, int width)
+Box *readOnlyBox(const QString &name, const Format &format, std::function<Value()> value, int width)
 {
     auto *box = new Box(name, {.format = format, .width = width, .isTabStop = false});
     if (value)
         onRefresh(box, [box, value = std::move(value)] { box->setValue(value()); });
+    return box;
+}
+
+Box *readOnlyBox(const QString &name, const Format &format, const Value &value, int width)
+{
+    Box *box = readOnlyBox(name, format, std::function<Value()>(), width);
+    box->setValue(value);
     return box;
 }
 

@@ -74,6 +74,8 @@ private:
 
 // A read-only box that Tab passes over, for a count or a sum: set by the screen, or asked for at every
 // refresh (so keep that cheap).
-Box *figure(const QString &name, const Format &format, std::function<Value()> value = {}, int width = 0);
+Box *readOnlyBox(const QString &name, const Format &format, std::function<Value()> value = {}, int width = 0);
+// One that shows a value that stays as it is while the screen is open.
+Box *readOnlyBox(const QString &name, const Format &format, const Value &value, int width = 0);
 
 } // namespace forms

@@ -84,7 +84,7 @@ private:
                              .isEditable = true,
                              .hasMarks = !hasFixedRows(),
                              .appends = !hasFixedRows()});
-    Box *m_total = figure("txt_ac1", counterFormat()); // as counted at the last set-up
+    Box *m_total = readOnlyBox("txt_ac1", counterFormat()); // as counted at the last set-up
 };
 
 } // namespace

@@ -58,12 +58,13 @@ Format counterFormat()
 
 Box *recordNumberBox(const QString &name, const store::Table &table, const Format &format)
 {
-    return figure(name, format, [&table] { return store::Decimal(table.recordNumber()); });
+    return readOnlyBox(name, format, [&table] { return store::Decimal(table.recordNumber()); });
 }
 
 Box *recordCountBox(const QString &name, const store::Table &table, const Format &format)
 {
-    return figure(name, format, [&table] { return store::Decimal(table.count() + (table.isNew() ? 1 : 0)); });
+    return readOnlyBox(name, format,
+                       [&table] { return store::Decimal(table.count() + (table.isNew() ? 1 : 0)); });
 }
 
 QLayout *recordCounter(const store::Table &table, const Format &format)

@@ -18,7 +18,7 @@ PlateChangeDialog::PlateChangeDialog(QWidget *parent, TableSet &tables)
     , m_oldPlate(tables.vehicles[vehicle::plate])
     , m_newPlate(new Box("txt_w2", {.format = plateFormat, .writable = always, .ime = Ime::Off}))
 {
-    Box *oldPlate = figure("txt_w1", m_newPlate->format(), [this] { return m_oldPlate; });
+    Box *oldPlate = readOnlyBox("txt_w1", m_newPlate->format(), [this] { return m_oldPlate; });
     auto *confirm =
         new Button("cmdokj", "確定", [this] { change(); },
                    {.enabled = [this] { return !m_newPlate->isBlank(); }, .role = Button::Role::Confirm});

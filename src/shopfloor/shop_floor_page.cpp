@@ -97,8 +97,9 @@ QLayout *ShopFloorPage::makeSideCommands()
 QLayout *ShopFloorPage::makeCounters()
 {
     const Format format = Format::number("999");
-    return row({"在場車共", figure("Text3", format, [this] { return store::Decimal(orders().count()); }),
-                "台,第", figure("txt4a", format, [this] { return store::Decimal(m_shownPosition); }), "台"},
+    return row({"在場車共", readOnlyBox("Text3", format, [this] { return store::Decimal(orders().count()); }),
+                "台,第", readOnlyBox("txt4a", format, [this] { return store::Decimal(m_shownPosition); }),
+                "台"},
                3);
 }
 
