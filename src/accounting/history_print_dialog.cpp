@@ -9,14 +9,14 @@ using namespace forms;
 
 namespace accounting {
 
-const HistoryPrintDialog::Variant HistoryPrintDialog::withoutAmounts{
+const HistoryPrintDialog::Listing HistoryPrintDialog::withoutAmounts{
     "inp_ap", "   > 已歸檔的維修記錄列印(無印出金額)<   ", reports::Amounts::Hidden};
-const HistoryPrintDialog::Variant HistoryPrintDialog::withAmounts{
+const HistoryPrintDialog::Listing HistoryPrintDialog::withAmounts{
     "inp_ap_x", "   > 已歸檔的維修記錄列印(有印出金額)<   ", reports::Amounts::Shown};
 
 HistoryPrintDialog::HistoryPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today,
-                                       const Variant &variant)
-    : Dialog(parent, {.name = variant.name, .title = "會計檔--列印歷史維修單"})
+                                       const Listing &listing)
+    : Dialog(parent, {.name = listing.name, .title = "會計檔--列印歷史維修單"})
     , m_tables(tables)
     , m_plate(
           new Box("txt_apnum", {.format = Format::upper(), .writable = always, .ime = Ime::Off, .width = 12}))
@@ -27,10 +27,10 @@ HistoryPrintDialog::HistoryPrintDialog(QWidget *parent, tables::TableSet &tables
                                 .onLastDayLeft = [this] { search(); }}))
     , m_count(readOnlyBox("txt_aa", Format::amount("999,999")))
 {
-    const auto print = [this, amounts = variant.amounts] {
+    const auto print = [this, amounts = listing.amounts] {
         reports::preview(this, reports::vehicleHistory(m_tables, m_found, amounts));
     };
-    setContent(column({banner(variant.banner),
+    setContent(column({banner(listing.banner),
                        group(column({row({"請輸入車號", m_plate, gap(12), m_period}),
                                      row({"符合條件維修單", m_count, "筆", stretch()})},
                                     8)),

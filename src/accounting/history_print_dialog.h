@@ -12,15 +12,15 @@ class HistoryPrintDialog : public forms::Dialog
     Q_OBJECT
 
 public:
-    struct Variant {
+    struct Listing {
         const char *name;
         const char *banner;
         reports::Amounts amounts;
     };
-    static const Variant withoutAmounts;
-    static const Variant withAmounts;
+    static const Listing withoutAmounts;
+    static const Listing withAmounts;
 
-    HistoryPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant);
+    HistoryPrintDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Listing &listing);
 
 private:
     void activated() override;

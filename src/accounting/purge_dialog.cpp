@@ -19,7 +19,7 @@ rules::Period defaultPeriod(QDate today)
 
 } // namespace
 
-const PurgeDialog::Variant PurgeDialog::journal{
+const PurgeDialog::Purge PurgeDialog::journal{
     .name = "del_b",
     .title = "歷史流水帳--刪除",
     .banner = "> 歷史流水帳--刪除 <",
@@ -29,7 +29,7 @@ const PurgeDialog::Variant PurgeDialog::journal{
     .purge = rules::purgeJournal,
 };
 
-const PurgeDialog::Variant PurgeDialog::archivedOrders{
+const PurgeDialog::Purge PurgeDialog::archivedOrders{
     .name = "del_a",
     .title = "歷史維修單--刪除",
     .banner = "> 已歸檔的維修單--刪除 <",
@@ -39,10 +39,10 @@ const PurgeDialog::Variant PurgeDialog::archivedOrders{
     .purge = rules::purgeArchivedOrders,
 };
 
-PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant)
-    : Dialog(parent, {.name = variant.name, .title = variant.title})
+PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Purge &which)
+    : Dialog(parent, {.name = which.name, .title = which.title})
     , m_tables(tables)
-    , m_variant(variant)
+    , m_purge(which)
     , m_period(new PeriodBoxes({.hint = "(內定三年前) ", .initial = defaultPeriod(today)}))
     , m_count(readOnlyBox("txt_aa", Format::amount("99,999,999")))
     , m_close(closeButton("cmdntend"))
@@ -50,12 +50,12 @@ PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today,
     const Predicate counted = [this] { return m_isCounted; };
     const Predicate choosing = std::not_fn(counted);
     setContent(
-        column({closing(banner(variant.banner)),
+        column({closing(banner(which.banner)),
                 group(column({row({enabledWhen(m_period, choosing),
                                    new Button("cmdnt1", "開始統計", [this] { count(); }, {choosing})}),
-                              row({variant.countCaption, m_count, "筆", stretch()})},
+                              row({which.countCaption, m_count, "筆", stretch()})},
                              8)),
-                closing(note(variant.explanation)),
+                closing(note(which.explanation)),
                 row({stretch(), new Button("cmd_del", "確定刪除,移除Pack", [this] { purge(); }, {counted}),
                      m_close})},
                8));
@@ -63,7 +63,7 @@ PurgeDialog::PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today,
 
 void PurgeDialog::count()
 {
-    m_count->setValue(store::Decimal(m_variant.count(m_tables, m_period->period())));
+    m_count->setValue(store::Decimal(m_purge.count(m_tables, m_period->period())));
     m_isCounted = true;
     // The purge asks no question, so one Enter too many must not reach it.
     sendFocus(m_close);
@@ -71,7 +71,7 @@ void PurgeDialog::count()
 
 void PurgeDialog::purge()
 {
-    m_variant.purge(m_tables, m_period->period());
+    m_purge.purge(m_tables, m_period->period());
     tell(this, texts::purged);
     accept();
 }

@@ -12,7 +12,7 @@ class PurgeDialog : public forms::Dialog
     Q_OBJECT
 
 public:
-    struct Variant {
+    struct Purge {
         const char *name;
         const char *title;
         const char *banner;
@@ -21,17 +21,17 @@ public:
         int (*count)(const tables::TableSet &, const rules::Period &);
         void (*purge)(tables::TableSet &, const rules::Period &);
     };
-    static const Variant journal;
-    static const Variant archivedOrders;
+    static const Purge journal;
+    static const Purge archivedOrders;
 
-    PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Variant &variant);
+    PurgeDialog(QWidget *parent, tables::TableSet &tables, QDate today, const Purge &which);
 
 private:
     void count();
     void purge();
 
     tables::TableSet &m_tables;
-    const Variant m_variant;
+    const Purge m_purge;
     PeriodBoxes *m_period;
     forms::Box *m_count;
     forms::Button *m_close;

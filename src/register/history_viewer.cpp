@@ -20,22 +20,22 @@ constexpr HistoryViewer::ButtonNames mainRow{"cmdCan", {"cmdTop", "cmdPrev_a", "
 
 } // namespace
 
-const HistoryViewer::Variant HistoryViewer::fromRegister{
+const HistoryViewer::Opener HistoryViewer::fromRegister{
     "input_gk",
     "車籍檔-->查維修記錄",
     "Label117",
     {"Command2", {"Command5", "Command3", "Command4", "Command6"}}};
-const HistoryViewer::Variant HistoryViewer::fromShopFloor{
+const HistoryViewer::Opener HistoryViewer::fromShopFloor{
     "input_g",
     "現場檔- ->查記錄",
     "Label50",
     {"cmdcan_x", {"CmdTop_x", "CmdPrev_ax", "CmdNext_ax", "CmdBottom_x"}}};
 
-void HistoryViewer::showFor(QWidget *opener, TableSet &tables, const QString &plate, const Variant &variant)
+void HistoryViewer::showFor(QWidget *opener, TableSet &tables, const QString &plate, const Opener &opening)
 {
-    auto *viewer = opener->findChild<HistoryViewer *>(variant.name, Qt::FindDirectChildrenOnly);
+    auto *viewer = opener->findChild<HistoryViewer *>(opening.name, Qt::FindDirectChildrenOnly);
     if (!viewer)
-        viewer = new HistoryViewer(opener, tables, variant);
+        viewer = new HistoryViewer(opener, tables, opening);
     viewer->m_visits.choose(plate);
     const auto end = qScopeGuard([viewer] { viewer->m_visits.end(); });
     viewer->m_showsWholePayMethod = false;
@@ -44,8 +44,8 @@ void HistoryViewer::showFor(QWidget *opener, TableSet &tables, const QString &pl
     viewer->exec();
 }
 
-HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const Variant &variant)
-    : Dialog(parent, {.name = variant.name, .title = variant.title, .size = billwidgets::wholeOrderSize})
+HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const Opener &opening)
+    : Dialog(parent, {.name = opening.name, .title = opening.title, .size = billwidgets::wholeOrderSize})
     , m_orders(tables.archivedOrders)
     , m_visits(m_orders)
     , m_bind{m_orders}
@@ -56,7 +56,7 @@ HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const Variant &v
     const auto stopAtNames = [](Box::Options &box, ItemLines::Column column, int) {
         box.isTabStop = column == ItemLines::Column::Name;
     };
-    auto *lines = new ItemLines(m_bind, {.headingName = variant.headingName, .customise = stopAtNames});
+    auto *lines = new ItemLines(m_bind, {.headingName = opening.headingName, .customise = stopAtNames});
 
     setContent(billwidgets::wholeOrder(
         {closing(named("Label1", banner(">    維 修 記 錄 ( 瀏 覽 )  以日期排序  <"))), stretch(),
@@ -65,7 +65,7 @@ HistoryViewer::HistoryViewer(QWidget *parent, TableSet &tables, const Variant &v
         lines,
         {group(makeHeader()), group(makeSettlement()), stretch(),
          row({stretch(), shownWhen(closing(notice), std::not_fn(hasOrders)), stretch()}), stretch(),
-         row({stretch(), makeButtons(variant.secondRow)})},
+         row({stretch(), makeButtons(opening.secondRow)})},
         m_orders));
 }
 

@@ -20,20 +20,20 @@ public:
     };
 
     // It goes by two names, depending on where it is opened.
-    struct Variant {
+    struct Opener {
         const char *name;
         const char *title;
         const char *headingName;
         ButtonNames secondRow;
     };
-    static const Variant fromRegister;
-    static const Variant fromShopFloor;
+    static const Opener fromRegister;
+    static const Opener fromShopFloor;
 
     static void showFor(QWidget *opener, tables::TableSet &tables, const QString &plate,
-                        const Variant &variant);
+                        const Opener &opening);
 
 private:
-    HistoryViewer(QWidget *parent, tables::TableSet &tables, const Variant &variant);
+    HistoryViewer(QWidget *parent, tables::TableSet &tables, const Opener &opening);
 
     QLayout *makeHeader();
     QLayout *makeSettlement();
