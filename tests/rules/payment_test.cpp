@@ -279,7 +279,7 @@ TEST_F(Payments, AnAmountThatCannotBeReadStopsThePaymentAndWritesNothing)
     const auto before = fileContents();
     const std::function<void()> refused[] = {
         [&] { accountFigures(books, company); },
-        [&] { savePayment(books, company, part, clock.today()); },
+        [&] { (void)savePayment(books, company, part, clock.today()); },
         [&] {
             (void)clearAccount(books, company, {.date = {2026, 12, 20}, .amount = 5500}, clock.today());
         },
