@@ -1,6 +1,7 @@
 #include "accounting/charge_lists.h"
 
 #include "billwidgets/charge_list.h"
+#include "forms/form.h"
 #include "forms/grid.h"
 #include "forms/labels.h"
 #include "forms/message.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr QSize listSize(1200, 640);
 
-QLayout *listWithTotals(store::Table &charges, ChargeList list,
-                        const std::optional<rules::AccountFigures> &figures)
+QLayout *listWithTotals(store::Table &charges, ChargeList list, const ShownFigures &figures)
 {
     auto *grid =
         new Grid("Grid1", charges, {.columns = chargeColumns(list), .isEditable = true, .hasMarks = true});
@@ -48,12 +48,16 @@ void ChargeCorrections::done(int result)
     Dialog::done(result);
 }
 
-std::optional<rules::AccountFigures>
-ChargeCorrections::figuresOf(const std::function<rules::AccountFigures()> &sum)
+ShownFigures ChargeCorrections::following(std::function<rules::AccountFigures()> sum)
 {
-    std::optional<rules::AccountFigures> figures;
-    sums([&] { figures = sum(); });
-    return figures;
+    const auto take = [this, sum = std::move(sum)] {
+        m_figures.reset();
+        sums([&] { m_figures = sum(); });
+    };
+    take();
+    // Once for every refresh, before the totals ask, so that they follow each row that the grid stores.
+    onRefresh(this, take);
+    return [this] { return m_figures; };
 }
 
 AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account &account)
@@ -62,7 +66,8 @@ AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account
     , m_rows(tables.charges, account.rows())
 {
     store::Table &charges = tables.charges;
-    const auto figures = figuresOf([&] { return rules::accountFigures(tables, account); });
+    const ShownFigures figures =
+        following([&charges, rows = account.rows()] { return rules::sumCharges(charges, rows); });
     charges.setOrder(charge::byDate);
     setContent(column({
         closing(banner(">  同 公 司 或 單 一 客 戶 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
@@ -82,7 +87,8 @@ AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
                         {.name = "input_c", .title = "會計檔- ->全部欠帳單記錄", .size = listSize})
 {
     store::Table &charges = tables.charges;
-    const auto figures = figuresOf([&] { return rules::allAccountFigures(tables); });
+    const ShownFigures figures = following([&charges] { return rules::sumCharges(charges); });
+    charges.setOrder(charge::byCompanyAndPlate);
     setContent(column({
         closing(banner(">   全 部 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
         grow(listWithTotals(charges, ChargeList::All, figures)),

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "accounting/correction_screen.h"
+#include "billwidgets/charge_list.h"
 #include "rules/account.h"
 
 #include <functional>
 #include <optional>
 
-// Where charge bills and payments are corrected by hand. That reaches neither the totals on view nor the
-// cash journal; the open orders owe what the accounts hold once the list has closed.
+// Where charge bills and payments are corrected by hand. The totals on view follow each row stored; the cash
+// journal does not, and the open orders owe what the accounts hold once the list has closed.
 namespace accounting {
 
 class ChargeCorrections : public CorrectionScreen
@@ -20,10 +21,13 @@ public:
 protected:
     ChargeCorrections(QWidget *parent, tables::TableSet &tables, const Options &options);
 
-    // None when a row cannot be read.
-    std::optional<rules::AccountFigures> figuresOf(const std::function<rules::AccountFigures()> &sum);
+    // The figures that sum() gives of the rows as stored, taken anew at every refresh.
+    billwidgets::ShownFigures following(std::function<rules::AccountFigures()> sum);
 
     tables::TableSet &m_tables;
+
+private:
+    std::optional<rules::AccountFigures> m_figures; // none while a row cannot be read
 };
 
 // One customer's rows, by date.

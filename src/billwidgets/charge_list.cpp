@@ -68,39 +68,53 @@ QLayout *underSources(Grid *grid)
                                  charge::payment, charge::paymentTax}});
 }
 
-QLayout *chargeTotals(ChargeList list, const std::optional<rules::AccountFigures> &figures)
+QLayout *chargeTotals(ChargeList list, const ShownFigures &figures)
 {
+    using Part = Decimal (*)(const rules::AccountFigures &);
     const Wording &wording = wordings.at(size_t(list));
     // The accounting screens leave a 0 blank.
     const auto format = list == ChargeList::Statement ? Format::number : Format::amount;
-    const auto total = [format, isKnown = figures.has_value()](const char *name, const char *mask,
-                                                               Decimal value) {
-        return readOnlyBox(name, format(mask), [value, isKnown] { return isKnown ? Value(value) : Value(); });
+    const auto total = [format, figures](const char *name, const char *mask, Part part) {
+        return readOnlyBox(name, format(mask), [figures, part] {
+            const std::optional<rules::AccountFigures> shown = figures();
+            return shown ? Value(part(*shown)) : Value();
+        });
     };
-    const rules::AccountFigures sums = figures.value_or(rules::AccountFigures());
-    const auto count = [&](const char *name, int value) { return total(name, wording.countMask, value); };
-    const auto sum = [&](const char *name, Decimal value) { return total(name, wording.sumMask, value); };
-    const auto allowances = [&](const char *name) { return total(name, "9,999,999", sums.allowances); };
-    return column({row({"[尚欠金額共", count("txt3", sums.billCount), "筆,合計", sum("txt5", sums.owed),
-                        "元]", stretch(), "[欠帳入金共", count("txt2", sums.paymentCount), "筆,合計",
-                        sum("txt6", sums.payments), "元,入金折讓合計", allowances("txt7"), "元]"},
+    const auto count = [&](const char *name, Part part) { return total(name, wording.countMask, part); };
+    const auto sum = [&](const char *name, Part part) { return total(name, wording.sumMask, part); };
+    const auto allowances = [&](const char *name) {
+        return total(name, "9,999,999", [](const rules::AccountFigures &sums) { return sums.allowances; });
+    };
+    const Part bills = [](const rules::AccountFigures &sums) { return Decimal(sums.billCount); };
+    const Part payments = [](const rules::AccountFigures &sums) { return Decimal(sums.paymentCount); };
+    const Part owed = [](const rules::AccountFigures &sums) { return sums.owed; };
+    const Part paid = [](const rules::AccountFigures &sums) { return sums.payments; };
+    const Part receivable = [](const rules::AccountFigures &sums) { return sums.receivable(); };
+    return column({row({"[尚欠金額共", count("txt3", bills), "筆,合計", sum("txt5", owed), "元]", stretch(),
+                        "[欠帳入金共", count("txt2", payments), "筆,合計", sum("txt6", paid),
+                        "元,入金折讓合計", allowances("txt7"), "元]"},
                        3),
-                   row({note(wording.formula), sum("txt5a", sums.owed), "- (", sum("txt6a", sums.payments),
-                        "+", allowances("txt7a"), wording.equals, sum("txt4a", sums.receivable()), stretch(),
-                        caption(wording.receivable), sum("txt4", sums.receivable()), caption("元]")},
+                   row({note(wording.formula), sum("txt5a", owed), "- (", sum("txt6a", paid), "+",
+                        allowances("txt7a"), wording.equals, sum("txt4a", receivable), stretch(),
+                        caption(wording.receivable), sum("txt4", receivable), caption("元]")},
                        3)});
 }
 
-QWidget *overpaidNotice(const std::optional<rules::AccountFigures> &figures)
+QWidget *overpaidNotice(const ShownFigures &figures)
 {
-    return shownWhen(named("lbl_05", alert(" 有 溢 付 款   ")),
-                     [isOverpaid = figures && figures->receivable() < 0] { return isOverpaid; });
+    return shownWhen(named("lbl_05", alert(" 有 溢 付 款   ")), [figures] {
+        const std::optional<rules::AccountFigures> shown = figures();
+        return shown && shown->receivable() < 0;
+    });
 }
 
-QWidget *noBillNotice(const std::optional<rules::AccountFigures> &figures)
+QWidget *noBillNotice(const ShownFigures &figures)
 {
     return shownWhen(named("sha_c1", group(row({named("lbl_c1", alert("此客戶沒有欠帳單資料"))}))),
-                     [hasNone = figures && figures->billCount == 0] { return hasNone; });
+                     [figures] {
+                         const std::optional<rules::AccountFigures> shown = figures();
+                         return shown && shown->billCount == 0;
+                     });
 }
 
 } // namespace billwidgets

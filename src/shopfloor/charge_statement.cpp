@@ -15,7 +15,9 @@ ChargeStatement::ChargeStatement(QWidget *parent, tables::TableSet &tables, cons
     : Dialog(parent, {.name = "input_b", .title = "現場檔- ->查欠帳記錄", .size = {1020, 580}})
     , m_selection(tables.charges, account.rows())
 {
-    const rules::AccountFigures figures = rules::accountFigures(tables, account);
+    const ShownFigures figures = [shown = rules::accountFigures(tables, account)] {
+        return std::optional(shown);
+    };
     tables.charges.setOrder(tables::charge::byDate);
     setContent(column({
         closing(named("Label1", banner("> 欠帳單 (瀏覽) <"))),

@@ -54,6 +54,26 @@ TEST_F(ChargeLists, OneAccountIsListedByDateCorrectedAndPacked)
     EXPECT_EQ(onDisk().journal.count(), 0);
 }
 
+TEST_F(ChargeLists, TheTotalsFollowEachRowThatIsStored)
+{
+    // Of one account, then of all; A-1's bill of 500 becomes 900, and the move to the next row stores it.
+    const std::pair<std::function<void()>, QString> lists[] = {
+        {[this] { clerk.alt('B'); }, "2,900|2,600"}, {[this] { clerk.click("cmd_c3"); }, "2,900|1,900"}};
+    for (const auto &[open, figures] : lists) {
+        open();
+        const int row = int(plates().indexOf("A-1"));
+        clerk.clickCell("Grid1", row, owedColumn);
+        clerk.type("900");
+        EXPECT_NE(shown({"txt5", "txt4"}), figures) << "not stored yet";
+        clerk.press(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(shown({"txt5", "txt4"}), figures);
+        clerk.clickCell("Grid1", int(plates().indexOf("A-1")), owedColumn);
+        clerk.type("500");
+        clerk.alt('X');
+    }
+    EXPECT_EQ(charges(), QStringList({"B-1||700", "A-2|2000|", "A-1|500|", "--------||300"}));
+}
+
 TEST_F(ChargeLists, TheOpenOrdersOweWhatTheCorrectedAccountsHold)
 {
     for (const char *plate : {"A-1", "B-1"}) {
