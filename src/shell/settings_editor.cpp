@@ -123,6 +123,7 @@ void SettingsEditor::checkPrintMode()
     m_printMode->putBack();
     if (!isKnown())
         m_printMode->setValue(QString("1"));
+    refuseAndFocus(m_printMode);
 }
 
 void SettingsEditor::edit()

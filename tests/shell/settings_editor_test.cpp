@@ -78,6 +78,7 @@ TEST_F(SettingsEditor, AWrongPrintModeGivesBackTheModeBeforeOrOneButOnlyWhileEdi
         clerk.fillIn("txtxprint", "4");
         clerk.acknowledge(texts::wrongPrintMode);
         EXPECT_EQ(clerk.text("txtxprint"), shown);
+        EXPECT_EQ(clerk.focus(), "txtxprint") << "the next key would replace the hint line after it";
         clerk.click("cmdcel");
         clerk.answer(forms::texts::abandon, Answer::Yes);
     }
