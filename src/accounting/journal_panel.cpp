@@ -59,17 +59,22 @@ QLayout *JournalPanel::makeBoxes()
         return inYuan(enabledWhen(box, [this, isTaken] { return m_entry && (*m_entry).*isTaken; }));
     };
 
-    m_date = bind.box("txtA_date", journal::date, {.width = boxWidth, .onLeave = [this] { dateLeft(); }});
+    m_date = bind.box("txtA_date", journal::date, {.width = boxWidth, .refusal = refusesBlankDate()});
     const auto pickCodeOnF2 = [this](Box &box, int key) {
         if (key == 2)
             pickCode(box);
     };
-    m_code = bind.box("txtPaid_no", journal::code,
-                      {.format = Format::key(),
-                       .ime = Ime::Off,
-                       .width = 6,
-                       .onLeave = [this] { codeLeft(); },
-                       .onFunctionKey = pickCodeOnF2});
+    m_code =
+        bind.box("txtPaid_no", journal::code,
+                 {.format = Format::key(),
+                  .ime = Ime::Off,
+                  .width = 6,
+                  .refusal =
+                      [known = journalCodeRefusal(m_tables)](const Value &code) {
+                          // A blank code may wait: the pick list, or the save, asks for it.
+                          return std::get<QString>(code).trimmed().isEmpty() ? std::nullopt : known(code);
+                      },
+                  .onFunctionKey = pickCodeOnF2});
     m_note = bind.box("txtNote", journal::note,
                       {.ime = Ime::On, .hasEditMenu = true, .onLeave = [this] { noteLeft(); }});
     m_balance = new Box(
@@ -122,27 +127,6 @@ void JournalPanel::pickCode(Box &code)
     if (pick(code, codes))
         m_journal.copy(journal::text, codes.table.current());
     sendFocus(m_note);
-}
-
-void JournalPanel::dateLeft()
-{
-    refuseIf(m_date, refusesBlankDate());
-}
-
-// A blank code may wait: the pick list, or the save, asks for it.
-void JournalPanel::codeLeft()
-{
-    if (!m_code->isBlank())
-        refuseIf(m_code, journalCodeRefusal(m_tables));
-}
-
-// The cells of the journal browse refuse the same.
-void JournalPanel::refuseIf(Box *box, const Refusal &refusal)
-{
-    if (const auto message = refusal(box->value())) {
-        tell(this, *message);
-        refuseAndFocus(box);
-    }
 }
 
 void JournalPanel::noteLeft()

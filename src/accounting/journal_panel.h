@@ -37,9 +37,6 @@ private:
 
     void start();
     void pickCode(forms::Box &code);
-    void dateLeft();
-    void codeLeft();
-    void refuseIf(forms::Box *box, const forms::Refusal &refusal);
     void noteLeft();
     void amountLeft(const store::Number &amount);
     void save();

@@ -88,14 +88,6 @@ void PaymentDialog::amountLeft(AmountKind kind)
         refuseAndFocus(m_amounts.at(kind));
 }
 
-void PaymentDialog::dateLeft()
-{
-    if (m_date->dateValue().isValid())
-        return;
-    tell(this, texts::noDate);
-    refuseAndFocus(m_date);
-}
-
 void PaymentDialog::methodLeft()
 {
     if (!isBookable())

@@ -33,7 +33,6 @@ private:
     rules::Payment payment() const;
     bool checkAmount(rules::AmountKind kind);
     void amountLeft(rules::AmountKind kind);
-    void dateLeft();
     void methodLeft();
     bool isBookable();
     bool maySave() const;

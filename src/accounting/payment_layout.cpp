@@ -75,11 +75,11 @@ QLayout *PaymentDialog::makeEntry()
     };
     const auto explained = [](const char *text) { return row({note("說明 :"), note(text), stretch()}); };
 
-    m_date = new Box(
-        "txt_a17",
-        {.format = Format::date(), .writable = always, .ime = Ime::Off, .width = boxWidth, .onLeave = [this] {
-             dateLeft();
-         }});
+    m_date = new Box("txt_a17", {.format = Format::date(),
+                                 .writable = always,
+                                 .ime = Ime::Off,
+                                 .width = boxWidth,
+                                 .refusal = refusesBlankDate()});
     m_date->setValue(m_today);
     m_invoice = new Box("txt_a23", {.format = Format::text(textLimit), .writable = always, .ime = Ime::Off});
     m_method = new Box("txt_a12", {

@@ -24,8 +24,6 @@ public:
     rules::Period period() const { return {m_first->dateValue(), m_last->dateValue()}; }
 
 private:
-    void dayLeft(forms::Box &day, const forms::Action &then);
-
     forms::Box *m_first;
     forms::Box *m_last;
 };

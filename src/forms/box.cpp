@@ -100,6 +100,12 @@ void Box::leave()
     m_isEntered = false;
     showValue();
     setCursorPosition(0);
+    if (m_options.refusal) {
+        if (const auto message = m_options.refusal(value())) {
+            tell(this, *message);
+            return refuseAndFocus(this);
+        }
+    }
     if (m_options.onLeave)
         m_options.onLeave();
 }

@@ -2,6 +2,7 @@
 
 #include "forms/control.h"
 #include "forms/masked_edit.h"
+#include "forms/message.h"
 
 namespace forms {
 
@@ -24,6 +25,7 @@ public:
         bool hasEditMenu = false;
         bool isTabStop = true;
         Action onEnter;
+        Refusal refusal; // told when the box is left, which keeps the focus; onLeave then does not run
         Action onLeave;
         std::function<void(Box &, int key)> onFunctionKey; // F2 to F12 pressed alone, as 2 to 12
     };

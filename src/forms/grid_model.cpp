@@ -13,15 +13,6 @@ constexpr int mostRowsKept = 500;
 
 } // namespace
 
-Refusal refusesBlankDate()
-{
-    return [](const Value &value) -> std::optional<Message> {
-        if (std::get<QDate>(value).isValid())
-            return {};
-        return texts::noDate;
-    };
-}
-
 GridModel::GridModel(store::Table &table, std::vector<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_table(table)

@@ -10,13 +10,6 @@
 
 namespace forms {
 
-// Why a value may not be stored in a field; nothing where it may. One rule serves the field's box, whose
-// leave rule tells it in a message box, and the field's cells, which refuse it with a tip.
-using Refusal = std::function<std::optional<Message>(const Value &value)>;
-
-// A blank date, for a row of money: without one it would lie in no period.
-Refusal refusesBlankDate();
-
 struct GridColumn {
     QString header;
     store::Field field;

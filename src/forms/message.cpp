@@ -108,6 +108,15 @@ bool tellIfUnreadable(QWidget *parent, const Action &action)
     }
 }
 
+Refusal refusesBlankDate()
+{
+    return [](const Value &value) -> std::optional<Message> {
+        if (std::get<QDate>(value).isValid())
+            return {};
+        return texts::noDate;
+    };
+}
+
 void refuseTyping(QWidget *box, const QString &tip)
 {
     QApplication::beep();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/format.h"
 
 #include <QString>
 
@@ -23,6 +24,13 @@ struct Question {
     QString text;
     Answer preselected = Answer::Yes;
 };
+
+// Why a value may not be stored in a field; nothing where it may. One rule serves the field's box, which
+// tells it in a message box when it is left, and the field's cells, which refuse it with a tip.
+using Refusal = std::function<std::optional<Message>(const Value &value)>;
+
+// A blank date, for a row of money: without one it would lie in no period.
+Refusal refusesBlankDate();
 
 // For texts of several lines: lines({"first", blanks(80), "third"}).
 QString lines(std::initializer_list<QString> texts);
