@@ -6,6 +6,7 @@
 #include "store/error.h"
 #include "tables/password.h"
 
+#include <QApplication>
 #include <QEventLoop>
 
 using tables::TableSet;
@@ -23,6 +24,9 @@ int run(store::Disk &disk, const QString &folderName, const rules::Clock &clock)
                                 : TableSet::open(database);
 
         MainWindow window(tables, clock);
+        disk.whenCutShort(&window, [](const store::Error &error) {
+            forms::tell(QApplication::activeWindow(), texts::fileCutShort, error.message());
+        });
         const DesktopSession session(window);
         QEventLoop loop;
         QObject::connect(&window, &MainWindow::exited, &loop, &QEventLoop::quit);

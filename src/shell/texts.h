@@ -21,6 +21,9 @@ inline Question offerNewTables(const QString &folder, const QString &password)
                    "第一次進入會計檔的密碼是 " + password + "，進入後請記得更改。"})};
 }
 
+inline const Message fileCutShort{Icon::Stop, "訊息視窗 ( 資料檔被截短 )",
+                                  "*- - - -有一個資料檔被其他程式截短了,後段的資料讀不到!- - - -*"};
+
 inline Message cannotStart(const QString &folder)
 {
     return {Icon::Stop, "訊息視窗 ( 無法啟動 )",

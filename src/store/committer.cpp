@@ -86,7 +86,7 @@ void Committer::commit(const Batch &batch)
         for (const Batch::Rewrite &rewrite : batch.rewrites) {
             const UndoStep &step = undo.emplace_back(undoFor(rewrite));
             writeSuccessor(rewrite, step);
-            left[rewrite.file] = {m_disk.identify(successorOf(step)), step.newSize};
+            left[rewrite.file] = {m_disk.state(successorOf(step)).id, step.newSize};
         }
         // Or a crash could bring back the predecessor of an earlier rewrite and have it taken for this one's.
         if (!batch.rewrites.empty())
@@ -94,7 +94,7 @@ void Committer::commit(const Batch &batch)
         for (const Batch::Update &update : batch.updates) {
             const UndoStep &step = undo.emplace_back(undoFor(update));
             const std::optional<FileState> before = expected(update.file, update.opened);
-            left[update.file] = {before ? before->id : m_disk.identify(update.file), step.newSize};
+            left[update.file] = {before ? before->id : m_disk.state(update.file).id, step.newSize};
         }
 
         m_unfinished = Undo();
@@ -117,7 +117,19 @@ void Committer::commit(const Batch &batch)
         throw;
     }
     for (auto &[file, state] : left)
-        m_committed[file] = state;
+        m_committed[file] = stampOf(file, state);
+}
+
+// Once the commit has happened, its own writes are the last ones. Should the stamp be out of reach now, the
+// next commit goes by the rest, and finds out then whether the drive is still there.
+FileState Committer::stampOf(const QString &file, const FileState &left)
+{
+    try {
+        if (const FileState found = m_disk.state(file); found.id == left.id && found.size == left.size)
+            return found;
+    } catch (const Error &) {
+    }
+    return left;
 }
 
 void Committer::tidy()
@@ -149,7 +161,7 @@ std::optional<FileState> Committer::expected(const QString &file,
 void Committer::checkUnchanged(const QString &file, const std::optional<FileState> &opened)
 {
     const std::optional<FileState> state = expected(file, opened);
-    if (!state || (exists(file) && FileState{m_disk.identify(file), m_disk.size(file)} == *state))
+    if (!state || (exists(file) && m_disk.state(file).isAsBefore(*state)))
         return;
     throw Error(file, "這個檔案在本系統開啟之後被換掉或被其他程式改過 (例如把備份複製了回來)，"
                       "所以這次沒有存檔，所有檔案都沒有更動。\n請結束本系統，再重新啟動。");
@@ -284,6 +296,8 @@ void Committer::takeBack(const UndoStep &step)
         for (const Overwrite &place : step.overwrites)
             m_disk.write(step.file, place.offset, place.before);
         m_disk.sync(step.file);
+        // Its bytes are as before, but its stamp is of this write, which must not count as another program's.
+        m_committed[step.file] = m_disk.state(step.file);
         break;
     case Kind::RenameBack:
         if (exists(step.file + predecessorSuffix)) {

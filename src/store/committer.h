@@ -17,14 +17,6 @@ struct Patch {
     QByteArray bytes;
 };
 
-// A file as the store found it when it opened it.
-struct FileState {
-    FileId id;
-    qint64 size = 0;
-
-    friend bool operator==(const FileState &, const FileState &) = default;
-};
-
 // Changes of several files that must happen together or not at all.
 struct Batch {
     struct Update {
@@ -68,6 +60,7 @@ public:
 private:
     std::optional<FileState> expected(const QString &file, const std::optional<FileState> &opened) const;
     void checkUnchanged(const QString &file, const std::optional<FileState> &opened);
+    FileState stampOf(const QString &file, const FileState &left);
     UndoStep undoFor(const Batch::Rewrite &rewrite);
     UndoStep undoFor(const Batch::Update &update);
     void writeSuccessor(const Batch::Rewrite &rewrite, const UndoStep &step);

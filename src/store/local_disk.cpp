@@ -92,12 +92,12 @@ void LocalDisk::create(const QString &name)
     open(name, QIODevice::Truncate);
 }
 
-FileId LocalDisk::identify(const QString &name)
+FileState LocalDisk::state(const QString &name)
 {
-    const auto id = platform::identify(m_folder.filePath(name));
-    if (!id)
+    const auto state = platform::state(m_folder.filePath(name));
+    if (!state)
         failReading(name, platform::lastError());
-    return *id;
+    return *state;
 }
 
 void LocalDisk::copyPermissions(const QString &from, const QString &to)
@@ -151,6 +151,14 @@ void LocalDisk::syncFolder()
 {
     if (!platform::syncFolder(m_folder.path()))
         failWriting(shownPath(), platform::lastError());
+}
+
+void LocalDisk::whenCutShort(QObject *context, std::function<void(const Error &)> tell)
+{
+    platform::whenCutShort(context, [tell = std::move(tell)](const QString &path) {
+        tell(Error(QFileInfo(path).fileName(), "這個檔案在本系統開啟之後被其他程式截短了，後段的資料讀不到，"
+                                               "所以不會再寫入這個檔案。\n請結束本系統，再重新啟動。"));
+    });
 }
 
 std::unique_ptr<QFile> LocalDisk::open(const QString &name, QIODevice::OpenMode mode) const

@@ -17,7 +17,7 @@ public:
     QStringList list() override;
     std::unique_ptr<FileImage> load(const QString &name) override;
     qint64 size(const QString &name) override;
-    FileId identify(const QString &name) override;
+    FileState state(const QString &name) override;
     QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
     void copyPermissions(const QString &from, const QString &to) override;
@@ -27,6 +27,7 @@ public:
     void rename(const QString &from, const QString &to) override;
     void remove(const QString &name) override;
     void syncFolder() override;
+    void whenCutShort(QObject *context, std::function<void(const Error &)> tell) override;
 
 private:
     std::unique_ptr<QFile> open(const QString &name,

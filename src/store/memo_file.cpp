@@ -30,7 +30,7 @@ qint64 roundedUp(qint64 size, int step)
 MemoFile::MemoFile(Disk &disk, QString fileName)
     : m_fileName(std::move(fileName))
     , m_image(disk.load(m_fileName))
-    , m_opened(FileState{disk.identify(m_fileName), qint64(m_image->bytes().size())})
+    , m_opened(disk.state(m_fileName))
 {
     const std::span<const char> file = m_image->bytes();
     if (file.size() < headerSize)

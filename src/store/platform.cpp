@@ -20,8 +20,9 @@ namespace {
 class MappedFile : public FileImage
 {
 public:
-    MappedFile(void *address, qint64 size)
+    MappedFile(const QString &path, void *address, qint64 size)
         : m_bytes(static_cast<char *>(address), size_t(size))
+        , m_watch(watchMapping(path, m_bytes))
     {
     }
     ~MappedFile() override;
@@ -31,6 +32,7 @@ public:
 
 private:
     std::span<char> m_bytes;
+    int m_watch;
 };
 
 #ifdef Q_OS_WIN
@@ -57,6 +59,7 @@ struct Handle : FolderLock {
 
 MappedFile::~MappedFile()
 {
+    unwatchMapping(m_watch);
     if (!m_bytes.empty())
         UnmapViewOfFile(m_bytes.data());
 }
@@ -80,6 +83,7 @@ struct Handle : FolderLock {
 
 MappedFile::~MappedFile()
 {
+    unwatchMapping(m_watch);
     if (!m_bytes.empty())
         ::munmap(m_bytes.data(), m_bytes.size());
 }
@@ -101,14 +105,18 @@ bool syncFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-std::optional<FileId> identify(const QString &path)
+std::optional<FileState> state(const QString &path)
 {
     const Handle file(path, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
     BY_HANDLE_FILE_INFORMATION information{};
     if (!file.value || !GetFileInformationByHandle(file.value, &information))
         return std::nullopt;
-    return FileId{information.dwVolumeSerialNumber,
-                  quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+    const auto joined = [](DWORD high, DWORD low) { return qint64(quint64(high) << 32 | low); };
+    return FileState{.id = {information.dwVolumeSerialNumber,
+                            quint64(joined(information.nFileIndexHigh, information.nFileIndexLow))},
+                     .size = joined(information.nFileSizeHigh, information.nFileSizeLow),
+                     .modified = joined(information.ftLastWriteTime.dwHighDateTime,
+                                        information.ftLastWriteTime.dwLowDateTime)};
 }
 
 bool copyPermissions(const QString &from, const QString &to)
@@ -129,10 +137,10 @@ std::unique_ptr<FileImage> mapFile(const QString &path)
     if (!file.value || !GetFileSizeEx(file.value, &size))
         return nullptr;
     if (size.QuadPart == 0)
-        return std::make_unique<MappedFile>(nullptr, 0);
+        return std::make_unique<MappedFile>(path, nullptr, 0);
     const Handle section(CreateFileMappingW(file.value, nullptr, PAGE_WRITECOPY, 0, 0, nullptr));
     void *address = section.value ? MapViewOfFile(section.value, FILE_MAP_COPY, 0, 0, 0) : nullptr;
-    return address ? std::make_unique<MappedFile>(address, size.QuadPart) : nullptr;
+    return address ? std::make_unique<MappedFile>(path, address, size.QuadPart) : nullptr;
 }
 
 std::unique_ptr<FolderLock> lockFolder(const QString &path)
@@ -155,13 +163,16 @@ bool syncFolder(const QString &path)
     return folder.value >= 0 && (::fsync(folder.value) == 0 || errno == EINVAL);
 }
 
-std::optional<FileId> identify(const QString &path)
+std::optional<FileState> state(const QString &path)
 {
     struct stat status {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileId{quint64(status.st_dev), quint64(status.st_ino)};
+    constexpr qint64 nanoseconds = 1'000'000'000;
+    return FileState{.id = {quint64(status.st_dev), quint64(status.st_ino)},
+                     .size = qint64(status.st_size),
+                     .modified = qint64(status.st_mtim.tv_sec) * nanoseconds + status.st_mtim.tv_nsec};
 }
 
 // Not through QFile: run as root, it reads every file as writable by its owner, and so writes 0444 back as
@@ -185,9 +196,9 @@ std::unique_ptr<FileImage> mapFile(const QString &path)
     const Handle file(path);
     const qint64 size = file.value < 0 ? -1 : ::lseek(file.value, 0, SEEK_END);
     if (size <= 0)
-        return size == 0 ? std::make_unique<MappedFile>(nullptr, 0) : nullptr;
+        return size == 0 ? std::make_unique<MappedFile>(path, nullptr, 0) : nullptr;
     void *address = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE, file.value, 0);
-    return address == MAP_FAILED ? nullptr : std::make_unique<MappedFile>(address, size);
+    return address == MAP_FAILED ? nullptr : std::make_unique<MappedFile>(path, address, size);
 }
 
 std::unique_ptr<FolderLock> lockFolder(const QString &path)

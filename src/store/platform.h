@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -14,12 +16,18 @@ namespace store::platform {
 bool syncFile(QFile &file);
 bool syncFolder(const QString &path);
 
-std::optional<FileId> identify(const QString &path);
+std::optional<FileState> state(const QString &path);
 // Its mode bits on Linux, whoever runs the program; its read-only attribute on Windows.
 bool copyPermissions(const QString &from, const QString &to);
 
 // Unlike QFile::map(), the image neither keeps the file open nor stops it from being renamed.
 std::unique_ptr<FileImage> mapFile(const QString &path);
+
+// Where another program cuts a mapped file short, what is gone reads as zeros, and `tell` hears of the file,
+// once, from the event loop of `context`'s thread. A mapping is watched between these two calls.
+void whenCutShort(QObject *context, std::function<void(const QString &path)> tell);
+int watchMapping(const QString &path, std::span<char> bytes);
+void unwatchMapping(int watch);
 
 // Held by the process, not by a file: the system lets go of it however the program ends.
 class FolderLock

@@ -36,7 +36,7 @@ TableFile::TableFile(Disk &disk, const QString &name)
     : m_disk(disk)
     , m_fileName(existingFile(disk, name + ".dbf"))
     , m_image(disk.load(m_fileName))
-    , m_opened(FileState{disk.identify(m_fileName), qint64(m_image->bytes().size())})
+    , m_opened(disk.state(m_fileName))
     , m_header(TableHeader::read(m_fileName, m_image->bytes()))
 {
     if (m_header.hasLongTexts())

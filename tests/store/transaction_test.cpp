@@ -98,8 +98,13 @@ TEST_F(Transaction, WritesNothingOnceAFileIsNoLongerTheOneOpened)
     const auto grow = [](MemoryDisk &folder, const QString &file) {
         folder.write(file, folder.size(file), "+");
     };
+    // As `cp` does with a backup of the same size: the same file, written over.
+    const auto overwrite = [](MemoryDisk &folder, const QString &file) {
+        folder.write(file, 0, folder.files()[file]);
+    };
     const std::pair<const char *, std::function<void(MemoryDisk &, const QString &)>> changes[] = {
-        {"bills.dbf", replace}, {"bills.fpt", replace}, {"bills.dbf", grow}, {"bills.fpt", grow}};
+        {"bills.dbf", replace}, {"bills.fpt", replace},   {"bills.dbf", grow},
+        {"bills.fpt", grow},    {"bills.dbf", overwrite}, {"bills.fpt", overwrite}};
     for (const auto &[file, change] : changes) {
         Opened program(own);
         change(program.disk, file);

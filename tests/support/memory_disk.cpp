@@ -117,10 +117,11 @@ qint64 MemoryDisk::size(const QString &name)
     return m_files[find(name)].contents.size();
 }
 
-store::FileId MemoryDisk::identify(const QString &name)
+store::FileState MemoryDisk::state(const QString &name)
 {
     operate(name);
-    return {.file = find(name)};
+    const File &file = m_files[find(name)];
+    return {.id = {.file = find(name)}, .size = file.contents.size(), .modified = file.changes};
 }
 
 QByteArray MemoryDisk::read(const QString &name, qint64 offset, qint64 length)
@@ -220,6 +221,7 @@ void MemoryDisk::change(const QString &name, const Change &change)
 {
     File &file = m_files[find(name)];
     file.unsynced.emplace_back(change).applyTo(file.contents);
+    ++file.changes;
 }
 
 void MemoryDisk::change(const Renaming &renaming)

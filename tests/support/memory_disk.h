@@ -43,7 +43,7 @@ public:
     QStringList list() override;
     std::unique_ptr<store::FileImage> load(const QString &name) override;
     qint64 size(const QString &name) override;
-    store::FileId identify(const QString &name) override;
+    store::FileState state(const QString &name) override;
     QByteArray read(const QString &name, qint64 offset, qint64 length) override;
     void create(const QString &name) override;
     void copyPermissions(const QString &, const QString &to) override { operate(to); }
@@ -66,6 +66,7 @@ private:
         QByteArray synced;
         std::vector<Change> unsynced;
         std::weak_ptr<const void> hold; // shared by its images
+        qint64 changes = 0;             // its time stamp
     };
     using Names = QMap<QString, size_t>; // into m_files
     struct Renaming {
