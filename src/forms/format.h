@@ -24,9 +24,11 @@ struct Format {
     // A limit counts Big5 positions; 0 leaves it to the field, or sets none in a box without one.
     static Format text(int limit = 0) { return {.limit = limit}; }
     static Format upper(int limit = 0) { return {.limit = limit, .isUpperCase = true}; }
-    // A plate or a code: in capitals, and never beginning with a blank.
+    // A plate or a code: in capitals, never beginning with a blank, and in half-width letters, digits and
+    // signs.
     static Format key(int limit = 0) { return {.limit = limit, .isUpperCase = true, .isKey = true}; }
-    // A name by which a record is found: as typed, but never beginning with a blank.
+    // A name by which a record is found: as typed, but never beginning with a blank, and half-width like a
+    // key.
     static Format name(int limit = 0) { return {.limit = limit, .isKey = true}; }
     // Never counts as typed full: the rest of a long password would land in the next box, unseen.
     static Format secret(int limit = 0) { return {.limit = limit, .isSecret = true}; }
@@ -74,7 +76,7 @@ struct Format {
     int limit = 0;
     bool isUpperCase = false;
     bool isSecret = false;
-    bool isKey = false; // blanks before it are dropped as it is typed or pasted
+    bool isKey = false; // blanks before it are dropped as it is typed or pasted, full widths are made half
     bool hidesZero = false;
     bool fillsDecimals = true; // 0.0500 rather than 0.05
     int storedDecimals = std::numeric_limits<int>::max();

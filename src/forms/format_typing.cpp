@@ -42,8 +42,26 @@ Typing onOneLine(const Typing &typed, bool dropsBlanksToo)
     return {head + joined(typed.text.mid(typed.cursor)), int(head.size())};
 }
 
+// A full-width blank, letter, digit or sign looks like its half-width form, and must not make another key.
+QString halfWidth(QString text)
+{
+    constexpr char16_t ideographicSpace = 0x3000;
+    constexpr char16_t firstFullWidth = 0xFF01; // ！, for !
+    constexpr char16_t lastFullWidth = 0xFF5E;  // ～, for ~
+    constexpr char16_t fullWidthOffset = firstFullWidth - u'!';
+    for (QChar &c : text) {
+        if (c == ideographicSpace)
+            c = u' ';
+        else if (c >= firstFullWidth && c <= lastFullWidth)
+            c = QChar(char16_t(c.unicode() - fullWidthOffset));
+    }
+    return text;
+}
+
 std::optional<Typing> acceptText(const Format &format, Typing typed, bool isDeleting)
 {
+    if (format.isKey)
+        typed.text = halfWidth(typed.text);
     if (format.isUpperCase)
         typed.text = big5::upper(typed.text);
     if (format.isKey) {

@@ -76,6 +76,7 @@ private:
     QString whyRefused(const Value &value) const;
     bool isTakenElsewhere(const Value &value) const;
     bool isCellEditable() const;
+    void refuseReadOnly();
     bool isEditing() const;
     void startEdit();
     void dropEdit();

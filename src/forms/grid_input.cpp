@@ -3,8 +3,10 @@
 #include "forms/keys.h"
 #include "forms/masked_edit.h"
 #include "forms/texts.h"
+#include "forms/tip.h"
 #include "store/error.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -64,6 +66,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
         startEdit();
     if (isEditing())
         m_editor->event(event);
+    else if (changesText(*event) && m_options.isEditable)
+        refuseReadOnly();
     else
         event->ignore();
 }
@@ -213,6 +217,13 @@ QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
     if (query == Qt::ImCursorRectangle)
         return visualRect(currentIndex()).translated(viewport()->pos());
     return isEditing() ? m_editor->inputMethodQuery(query) : QVariant();
+}
+
+// The clerk must hear that the key went nowhere, or the next ones would be typed on in the wrong belief.
+void Grid::refuseReadOnly()
+{
+    QApplication::beep();
+    showTipAt(this, viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft()), texts::readOnlyCell);
 }
 
 bool Grid::isCellEditable() const

@@ -86,6 +86,7 @@ inline QString numberRule(int wholePlaces, int decimals)
 }
 
 inline constexpr char factorRule[] = "請輸入兩位數，例如八五折輸入 85。";
+inline constexpr char readOnlyCell[] = "這一欄不能更改。";
 inline constexpr char dateRule[] = "沒有這個日期，請輸入西元 年.月.日，例如 20261226。";
 
 } // namespace forms::texts

@@ -161,6 +161,18 @@ TEST_F(EditableGrid, TabGoesAlongTheRowEditingOrNotAndLeavesFromItsEnds)
     EXPECT_EQ(stored({card::name, card::relation}), QStringList({"Amy|x", "Dan|", "Fay|"}));
 }
 
+TEST_F(EditableGrid, AKeyForACellThatCannotBeChangedIsRefusedAloudAndLandsNowhere)
+{
+    show();
+    clerk.type("Amy\t\t\t");
+    clerk.type("x");
+    EXPECT_EQ(clerk.tip(), "這一欄不能更改。");
+    clerk.type("\ty");
+    EXPECT_EQ(clerk.tip(), "");
+    clerk.alt('X');
+    EXPECT_EQ(stored({card::name, card::trade, card::relation}), QStringList({"Amy||y", "Dan||", "Fay||"}));
+}
+
 TEST_F(EditableGrid, BothClicksOfADoubleClickActOnTheRecordThatTheFirstHit)
 {
     show();
