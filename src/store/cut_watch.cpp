@@ -108,13 +108,13 @@ int watchMapping(const QString &path, std::span<char> bytes)
     return -1;
 }
 
-void unwatchMapping(int place)
+void unwatchMapping(int watch)
 {
-    if (place >= 0)
-        mappings[size_t(place)].begin = nullptr;
+    if (watch >= 0)
+        mappings[size_t(watch)].begin = nullptr;
 }
 
-void whenCutShort(QObject *context, std::function<void(const QString &path)> tell)
+void whenCutShort(QObject *context, std::function<void(const QString &)> tell)
 {
     if (!install())
         return;
