@@ -223,7 +223,7 @@ QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
 void Grid::refuseReadOnly()
 {
     QApplication::beep();
-    showTipAt(this, viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft()), texts::readOnlyCell);
+    showTip(this, texts::readOnlyCell, visualRect(currentIndex()).translated(viewport()->pos()));
 }
 
 bool Grid::isCellEditable() const

@@ -92,9 +92,10 @@ public:
     }
 
     // Below the control, where a clerk looks first; else above it, after it or before it.
-    void placeBeside()
+    void placeBeside(const std::optional<QRect> &part)
     {
-        const QRect around = rectIn(parentWidget(), m_control);
+        const QRect around = part ? part->translated(m_control->mapTo(parentWidget(), QPoint()))
+                                  : rectIn(parentWidget(), m_control);
         move(leastHiding(parentWidget(), m_control, size(),
                          {{around.left(), around.top() + std::min(around.height(), lineHeight) + gap},
                           {around.left(), around.top() - height() - gap},
@@ -208,10 +209,10 @@ protected:
 
 } // namespace
 
-void showTip(QWidget *control, const QString &text)
+void showTip(QWidget *control, const QString &text, const std::optional<QRect> &part)
 {
     Tip *tip = newTip(control, text, refusalMilliseconds);
-    tip->placeBeside();
+    tip->placeBeside(part);
     tip->showOnTop();
 }
 
