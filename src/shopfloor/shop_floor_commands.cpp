@@ -128,7 +128,7 @@ void ShopFloorPage::showFirstSheet()
 
 void ShopFloorPage::showSecondSheet()
 {
-    if (!rules::isFirstSheetFull(orders().current())) {
+    if (!rules::opensSecondSheet(orders().current())) {
         tell(this, texts::firstSheetNotFull);
         return returnFocus(this);
     }

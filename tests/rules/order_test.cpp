@@ -277,16 +277,19 @@ TEST_F(Order, SheetTwoOpensAfterTwelveNamesAndIsPrintedForAnyOfItsLines)
     for (int number = 1; number <= order::linesPerSheet; ++number)
         names.push_back({order::line(number).name, "機油"});
     EXPECT_TRUE(rules::isFirstSheetFull(orderWith(names)));
+    EXPECT_TRUE(rules::opensSecondSheet(orderWith(names)));
     EXPECT_FALSE(rules::needsSecondSheet(orderWith(names)));
     names.back().text = " 機油";
+    EXPECT_FALSE(rules::opensSecondSheet(orderWith(names)));
     names.push_back({order::line(13).name, "機油"});
     EXPECT_FALSE(rules::isFirstSheetFull(orderWith(names)));
+    EXPECT_TRUE(rules::opensSecondSheet(orderWith(names)));
 
     EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(24).name, "工資"}})));
     EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(14).subtotal, "100"}})));
 }
 
-TEST_F(Order, DeletingAndPrintingAgreeOnWhichLinesAreEmpty)
+TEST_F(Order, PrintingAndTheSecondSheetAgreeOnWhichLinesAreEmpty)
 {
     const std::tuple<QString, QString, QString, bool> cases[] = {
         {"", "", "", true},    {" 工資", "", "", true}, {"工資", "", "", false},    {"", "2", "", true},
@@ -298,8 +301,35 @@ TEST_F(Order, DeletingAndPrintingAgreeOnWhichLinesAreEmpty)
         const store::Record order = tables.openOrders.current();
         EXPECT_EQ(rules::isLineEmpty(order, 14), isEmpty) << name.toStdString();
         EXPECT_EQ(rules::needsSecondSheet(order), !isEmpty) << name.toStdString();
-        EXPECT_EQ(rules::isUnwritten(order), isEmpty) << name.toStdString();
+        EXPECT_EQ(rules::opensSecondSheet(order), !isEmpty) << name.toStdString();
     }
+}
+
+// Only a settlement, money received, remarks or an item name on sheet 1 keep an order from being deleted.
+TEST_F(Order, AnOrderIsUnwrittenWithoutMarkMoneyRemarksOrNamesOnSheetOne)
+{
+    const order::Line first = order::line(1);
+    const order::Line last = order::line(12);
+    const order::Line next = order::line(13);
+    const std::pair<Cells, bool> cases[] = {
+        {{}, true},
+        {{{first.quantity, "2"}, {first.price, "100"}, {first.factor, "0.5"}, {first.subtotal, "100"}}, true},
+        {{{next.name, "輪胎"}, {next.quantity, "1"}, {next.price, "500"}, {next.subtotal, "500"}}, true},
+        {{{last.name, " 工資"}, {order::remarks, " 下次換"}, {order::settlementMark, " "}}, true},
+        {{{order::odometer, "12000"},
+          {order::mechanic1, "M"},
+          {order::payDate, "2026.12.26"},
+          {order::allowance, "100"},
+          {order::addedTax, "50"}},
+         true},
+        {{{last.name, "工資"}}, false},
+        {{{first.name, "機油"}}, false},
+        {{{order::remarks, "下次換"}}, false},
+        {{{order::settlementMark, "-"}}, false},
+        {{{order::settlementMark, "+"}}, false},
+        {{{order::received, "500"}}, false}};
+    for (std::size_t number = 0; number < std::size(cases); ++number)
+        EXPECT_EQ(rules::isUnwritten(orderWith(cases[number].first)), cases[number].second) << number;
 }
 
 } // namespace
