@@ -110,13 +110,17 @@ TEST_F(Order, TheTaxFiguresAddUpAsShown)
     for (const auto &[rate, net, figures] : cases)
         EXPECT_EQ(figuresOf(rate, net), figures) << rate.toStdString() << " " << net.toStdString();
 
-    for (const char *rate : {"0.05", "0.1", "0.03"}) {
+    // For every net amount: the tax added is within half a yuan of net x rate, and the amount before the tax
+    // included is net / (1 + rate) rounded, here in whole numbers as 100 x net / (100 + percent).
+    for (const auto &[rate, percent] : {std::pair{"0.05", 5}, {"0.1", 10}, {"0.03", 3}}) {
         for (int net = 1; net <= 2000; net += 7) {
             const QStringList figures = figuresOf(rate, QString::number(net)).split(u'|');
             const auto at = [&](int i) { return figures[i].toLongLong(); };
-            EXPECT_EQ(at(0) + at(1), at(2)) << rate << " " << net;
-            EXPECT_EQ(at(3) + at(4), at(5)) << rate << " " << net;
             EXPECT_EQ(at(0), net);
+            EXPECT_LE(std::abs(100 * at(1) - percent * net), 50) << rate << " " << net;
+            EXPECT_EQ(at(2), net + at(1)) << rate << " " << net;
+            EXPECT_EQ(at(3), (200 * net + 100 + percent) / (200 + 2 * percent)) << rate << " " << net;
+            EXPECT_EQ(at(4), net - at(3)) << rate << " " << net;
             EXPECT_EQ(at(5), net);
         }
     }
