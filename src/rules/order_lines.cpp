@@ -12,13 +12,12 @@ bool isFilled(const QString &text)
     return !text.isEmpty() && !text.startsWith(u' ');
 }
 
-bool areLinesEmpty(const store::Record &order, int firstLine, int lastLine)
+int namesOnFirstSheet(const store::Record &order)
 {
-    for (int number = firstLine; number <= lastLine; ++number) {
-        if (!isLineEmpty(order, number))
-            return false;
-    }
-    return true;
+    int names = 0;
+    for (int number = 1; number <= order::linesPerSheet; ++number)
+        names += isFilled(order[order::line(number).name]) ? 1 : 0;
+    return names;
 }
 
 } // namespace
@@ -31,22 +30,27 @@ bool isLineEmpty(const store::Record &order, int number)
 
 bool isFirstSheetFull(const store::Record &order)
 {
-    for (int number = 1; number <= order::linesPerSheet; ++number) {
-        if (!isFilled(order[order::line(number).name]))
-            return false;
-    }
-    return true;
+    return namesOnFirstSheet(order) == order::linesPerSheet;
+}
+
+bool opensSecondSheet(const store::Record &order)
+{
+    return isFirstSheetFull(order) || needsSecondSheet(order);
 }
 
 bool needsSecondSheet(const store::Record &order)
 {
-    return !areLinesEmpty(order, order::linesPerSheet + 1, order::lineCount);
+    for (int number = order::linesPerSheet + 1; number <= order::lineCount; ++number) {
+        if (!isLineEmpty(order, number))
+            return true;
+    }
+    return false;
 }
 
 bool isUnwritten(const store::Record &order)
 {
     return !isFilled(order[order::settlementMark]) && order[order::received].isZero()
-           && !isFilled(order[order::remarks]) && areLinesEmpty(order, 1, order::lineCount);
+           && !isFilled(order[order::remarks]) && namesOnFirstSheet(order) == 0;
 }
 
 } // namespace rules

@@ -2,6 +2,7 @@
 #include "forms/prompt.h"
 #include "register/history_viewer.h"
 #include "reports/reports.h"
+#include "rules/account.h"
 #include "rules/order_lines.h"
 #include "rules/shop_floor.h"
 #include "rules/totals.h"
@@ -128,7 +129,7 @@ void ShopFloorPage::showFirstSheet()
 
 void ShopFloorPage::showSecondSheet()
 {
-    if (!rules::isFirstSheetFull(orders().current())) {
+    if (!rules::opensSecondSheet(orders().current())) {
         tell(this, texts::firstSheetNotFull);
         return returnFocus(this);
     }
@@ -208,8 +209,13 @@ void ShopFloorPage::showStatement()
 
 void ShopFloorPage::writeDiagnosis()
 {
-    if (requireOrder())
-        DiagnosisDialog(this, m_desk.tables.vehicles, orders()[order::plate]).exec();
+    if (!requireOrder())
+        return;
+    // The memo is kept with the car's register record: without one there is nowhere to write it.
+    const QString plate = orders()[order::plate];
+    if (m_desk.tables.vehicles.count(rules::hasPlate(plate)) == 0)
+        return tell(this, texts::notRegistered);
+    DiagnosisDialog(this, m_desk.tables.vehicles, plate).exec();
 }
 
 void ShopFloorPage::showVehicle()

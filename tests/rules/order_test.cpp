@@ -110,13 +110,17 @@ TEST_F(Order, TheTaxFiguresAddUpAsShown)
     for (const auto &[rate, net, figures] : cases)
         EXPECT_EQ(figuresOf(rate, net), figures) << rate.toStdString() << " " << net.toStdString();
 
-    for (const char *rate : {"0.05", "0.1", "0.03"}) {
+    // For every net amount: the tax added is within half a yuan of net x rate, and the amount before the tax
+    // included is net / (1 + rate) rounded, here in whole numbers as 100 x net / (100 + percent).
+    for (const auto &[rate, percent] : {std::pair{"0.05", 5}, {"0.1", 10}, {"0.03", 3}}) {
         for (int net = 1; net <= 2000; net += 7) {
             const QStringList figures = figuresOf(rate, QString::number(net)).split(u'|');
             const auto at = [&](int i) { return figures[i].toLongLong(); };
-            EXPECT_EQ(at(0) + at(1), at(2)) << rate << " " << net;
-            EXPECT_EQ(at(3) + at(4), at(5)) << rate << " " << net;
             EXPECT_EQ(at(0), net);
+            EXPECT_LE(std::abs(100 * at(1) - percent * net), 50) << rate << " " << net;
+            EXPECT_EQ(at(2), net + at(1)) << rate << " " << net;
+            EXPECT_EQ(at(3), (200 * net + 100 + percent) / (200 + 2 * percent)) << rate << " " << net;
+            EXPECT_EQ(at(4), net - at(3)) << rate << " " << net;
             EXPECT_EQ(at(5), net);
         }
     }
@@ -277,16 +281,19 @@ TEST_F(Order, SheetTwoOpensAfterTwelveNamesAndIsPrintedForAnyOfItsLines)
     for (int number = 1; number <= order::linesPerSheet; ++number)
         names.push_back({order::line(number).name, "機油"});
     EXPECT_TRUE(rules::isFirstSheetFull(orderWith(names)));
+    EXPECT_TRUE(rules::opensSecondSheet(orderWith(names)));
     EXPECT_FALSE(rules::needsSecondSheet(orderWith(names)));
     names.back().text = " 機油";
+    EXPECT_FALSE(rules::opensSecondSheet(orderWith(names)));
     names.push_back({order::line(13).name, "機油"});
     EXPECT_FALSE(rules::isFirstSheetFull(orderWith(names)));
+    EXPECT_TRUE(rules::opensSecondSheet(orderWith(names)));
 
     EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(24).name, "工資"}})));
     EXPECT_TRUE(rules::needsSecondSheet(orderWith({{order::line(14).subtotal, "100"}})));
 }
 
-TEST_F(Order, DeletingAndPrintingAgreeOnWhichLinesAreEmpty)
+TEST_F(Order, PrintingAndTheSecondSheetAgreeOnWhichLinesAreEmpty)
 {
     const std::tuple<QString, QString, QString, bool> cases[] = {
         {"", "", "", true},    {" 工資", "", "", true}, {"工資", "", "", false},    {"", "2", "", true},
@@ -298,8 +305,35 @@ TEST_F(Order, DeletingAndPrintingAgreeOnWhichLinesAreEmpty)
         const store::Record order = tables.openOrders.current();
         EXPECT_EQ(rules::isLineEmpty(order, 14), isEmpty) << name.toStdString();
         EXPECT_EQ(rules::needsSecondSheet(order), !isEmpty) << name.toStdString();
-        EXPECT_EQ(rules::isUnwritten(order), isEmpty) << name.toStdString();
+        EXPECT_EQ(rules::opensSecondSheet(order), !isEmpty) << name.toStdString();
     }
+}
+
+// Only a settlement, money received, remarks or an item name on sheet 1 keep an order from being deleted.
+TEST_F(Order, AnOrderIsUnwrittenWithoutMarkMoneyRemarksOrNamesOnSheetOne)
+{
+    const order::Line first = order::line(1);
+    const order::Line last = order::line(12);
+    const order::Line next = order::line(13);
+    const std::pair<Cells, bool> cases[] = {
+        {{}, true},
+        {{{first.quantity, "2"}, {first.price, "100"}, {first.factor, "0.5"}, {first.subtotal, "100"}}, true},
+        {{{next.name, "輪胎"}, {next.quantity, "1"}, {next.price, "500"}, {next.subtotal, "500"}}, true},
+        {{{last.name, " 工資"}, {order::remarks, " 下次換"}, {order::settlementMark, " "}}, true},
+        {{{order::odometer, "12000"},
+          {order::mechanic1, "M"},
+          {order::payDate, "2026.12.26"},
+          {order::allowance, "100"},
+          {order::addedTax, "50"}},
+         true},
+        {{{last.name, "工資"}}, false},
+        {{{first.name, "機油"}}, false},
+        {{{order::remarks, "下次換"}}, false},
+        {{{order::settlementMark, "-"}}, false},
+        {{{order::settlementMark, "+"}}, false},
+        {{{order::received, "500"}}, false}};
+    for (std::size_t number = 0; number < std::size(cases); ++number)
+        EXPECT_EQ(rules::isUnwritten(orderWith(cases[number].first)), cases[number].second) << number;
 }
 
 } // namespace

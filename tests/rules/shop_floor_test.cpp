@@ -142,11 +142,17 @@ TEST_F(ShopFloor, ARefusedOrFailedArchivingChangesNothing)
 TEST_F(ShopFloor, OnlyAnOrderWithNothingWrittenIsDeleted)
 {
     EXPECT_EQ(deleteOrder(tables), Deletion::NoOrder);
-    addRecord(tables.openOrders,
-              {{order::odometer, "5000"}, {order::line(1).price, "100"}, {order::line(1).name, " 機油"}});
-    const Cell entries[] = {{order::settlementMark, "-"},     {order::received, "1"},
-                            {order::line(1).name, "機油"},    {order::line(24).name, "機油"},
-                            {order::line(5).subtotal, "300"}, {order::remarks, "最後"}};
+    // Neither figures without a name nor the lines of sheet 2 are looked at.
+    addRecord(tables.openOrders, {{order::odometer, "5000"},
+                                  {order::line(1).price, "100"},
+                                  {order::line(1).name, " 機油"},
+                                  {order::line(5).subtotal, "300"},
+                                  {order::line(24).name, "機油"}});
+    const Cell entries[] = {{order::settlementMark, "-"},
+                            {order::received, "1"},
+                            {order::line(1).name, "機油"},
+                            {order::line(12).name, "機油"},
+                            {order::remarks, "最後"}};
     for (const Cell &entry : entries) {
         addRecord(tables.openOrders, {entry});
         EXPECT_EQ(deleteOrder(tables), Deletion::WrittenOn) << entry.field.name.toString().toStdString();
@@ -158,7 +164,7 @@ TEST_F(ShopFloor, OnlyAnOrderWithNothingWrittenIsDeleted)
     EXPECT_FALSE(tables.openOrders.current().isMarked());
     EXPECT_EQ(deleteOrder(tables), Deletion::Done);
     EXPECT_EQ(tables.openOrders[order::remarks], "最後");
-    EXPECT_EQ(onDisk().openOrders.count(), 6);
+    EXPECT_EQ(onDisk().openOrders.count(), 5);
 }
 
 class Plates : public BooksTest

@@ -70,6 +70,33 @@ TEST_F(ItemEntry, TheSecondSheetNeedsAFullFirstOneAndClosesTheHeader)
     EXPECT_TRUE(clerk.isEnabled("txtKm"));
 }
 
+// Sheet 1 was emptied after sheet 2 was written: what sheet 2 bills can still be seen and taken off.
+TEST_F(ItemEntry, TheSecondSheetOpensForWhatItBills)
+{
+    std::vector<Cell> cells = itemLines(1, "300");
+    const order::Line billed = order::line(14);
+    cells.insert(cells.end(), {{billed.quantity, "1"}, {billed.price, "500"}, {billed.subtotal, "500"}});
+    addOrder("B", {{order::line(24).name, "輪胎"}});
+    addOrder("A", cells);
+    start(1);
+
+    clerk.alt('U');
+    EXPECT_EQ(clerk.focus(), "TxtAA13");
+    EXPECT_FALSE(clerk.isEnabled("Cmd_p2"));
+    EXPECT_EQ(shown({"txtQty_14", "txtNta_14", "txtNtb_14"}), "1.0|500|500");
+    clerk.alt('A');
+    clerk.fillIn("txtQty_14", "\b");
+    save();
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {billed.subtotal, order::total}).last(), "|300");
+
+    clerk.alt('Y');
+    clerk.alt('U');
+    clerk.acknowledge(texts::firstSheetNotFull);
+    clerk.alt('F');
+    clerk.alt('U');
+    EXPECT_EQ(clerk.text("TxtAA24"), "輪胎");
+}
+
 TEST_F(ItemEntry, FunctionKeysPickOnlyInTheirBoxesOwnMode)
 {
     offerOnly(tables.catalogue(3), {{catalogue::name(3), "機油"}});

@@ -3,6 +3,7 @@
 
 using namespace support;
 using namespace tables;
+namespace texts = shopfloor::texts;
 
 namespace {
 
@@ -89,6 +90,23 @@ TEST_F(ShopFloorDialogs, TheDiagnosisIsStoredOnClosingAndKeptWhenThatFails)
     clerk.fillIn("Edit1", "x");
     EXPECT_EQ(shown({"txtTel_1", "Edit1"}), "02-27001234|冷車異音");
     clerk.expectNothingClipped();
+}
+
+TEST_F(ShopFloorDialogs, NoDiagnosisIsTakenForACarThatTheRegisterNoLongerHas)
+{
+    addOrder("GONE");
+    start(1);
+    const auto before = fileContents();
+
+    clerk.click("cmdB1");
+    clerk.acknowledge(texts::notRegistered);
+    clerk.type("\n");
+    clerk.acknowledge(texts::notRegistered);
+    EXPECT_EQ(clerk.window(), "mainform");
+    clerk.click("cmdB2");
+    EXPECT_EQ(clerk.text("txtNum"), "");
+    clerk.alt('X');
+    EXPECT_EQ(fileContents(), before);
 }
 
 TEST_F(ShopFloorDialogs, PrintAndHistoryShowTheOrdersOwnCar)

@@ -150,12 +150,19 @@ TEST_F(ShopFloorPage, MovesStopAtTheEndsAndTurnBackToTheFirstSheet)
 
 TEST_F(ShopFloorPage, OnlyAnUnwrittenOrderIsDeleted)
 {
+    const order::Line line = order::line(14);
     addOrder("BLANK");
-    addOrder("WRITTEN", {{order::line(20).name, "輪胎"}});
+    addOrder("FIGURES",
+             {{line.quantity, "1"}, {line.price, "500"}, {line.subtotal, "500"}, {order::total, "500"}});
+    addOrder("WRITTEN", {{order::line(12).name, "輪胎"}});
     start(1);
 
     clerk.click("cmdB3");
     clerk.acknowledge(texts::writtenOn);
+    clerk.alt('F');
+    clerk.click("cmdB3");
+    clerk.acknowledge(texts::deleted);
+    EXPECT_EQ(shown({"txtNum", "Text3", "txt4a"}), "WRITTEN|2|2");
     clerk.alt('F');
     clerk.click("cmdB3");
     clerk.acknowledge(texts::deleted);
