@@ -31,6 +31,18 @@ inline Message unknownJournalCode(const QString &code)
                                      : "沒有「" + code + "」這個摘要代號，代號列在系統檔的流水帳摘要中。"};
 }
 
+// Every statistic counts an A code by its expense and a B code by its income.
+inline Message amountOnOtherSide(const QString &code)
+{
+    const bool isExpense = code.startsWith(u'A');
+    return {Icon::Stop, "訊息視窗 ( 金額錯誤 )",
+            "「" + code.trimmed()
+                + (isExpense ? "」是支出代號，金額請輸入在支出欄，收入欄必須是 0。"
+                             : "」是收入代號，金額請輸入在收入欄，支出欄必須是 0。")};
+}
+inline const Message noJournalAmount{Icon::Stop, "訊息視窗 ( 金額錯誤 )",
+                                     "沒有輸入收入或支出金額，不能存檔。"};
+
 inline const Message noBillToPrint{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
                                    "*- - - - -此車沒有簽帳單資料- - - - -*"};
 

@@ -72,12 +72,12 @@ TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileAndTheTotalsFollowWhatIsSt
     EXPECT_EQ(clerk.text("txtBsum"), "9,500") << "not stored yet";
     clerk.clickCell("Grid1", 2, 0);
     EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|9,550|-4,440");
-    clerk.clickCell("Grid1", 4, 6);
-    clerk.type("999\n");
+    clerk.clickCell("Grid1", 2, 6);
+    clerk.type("8999\n");
     clerk.click("cmdbb");
     EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|10,549|-5,439");
-    clerk.clickCell("Grid1", 4, 6);
-    clerk.type("0\n");
+    clerk.clickCell("Grid1", 1, 6);
+    clerk.type("8000\n");
     clerk.click("Command1");
     EXPECT_EQ(clerk.text("txtBsum"), "9,550");
     clerk.alt('X');
@@ -101,6 +101,35 @@ TEST_F(JournalScreens, ACodeIsCorrectedInCapitals)
     clerk.type("b001\n");
     clerk.alt('X');
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::note}).at(2), "B001|c");
+}
+
+// A row that counts in a statistic is not made to count nothing: its money stays on its code's side and is
+// not taken to 0. A row that counted nothing before may be corrected step by step.
+TEST_F(JournalScreens, ACellRefusesWhatWouldTakeARowsMoneyOutOfEveryStatistic)
+{
+    clerk.click("cmd_c1");
+    ASSERT_EQ(listed(), "cbdae");
+    const std::tuple<int, int, const char *, QString> refused[] = {
+        {3, 3, "A001", texts::amountOnOtherSide("A001").text},
+        {3, 5, "0", texts::noJournalAmount.text},
+        {3, 6, "10", texts::amountOnOtherSide("B001").text},
+        {2, 5, "10", texts::amountOnOtherSide("A024").text},
+    };
+    for (const auto &[row, column, typed, refusal] : refused) {
+        clerk.clickCell("Grid1", row, column);
+        clerk.type(QString(typed) + "\n");
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.press(Qt::Key_Up);
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.press(Qt::Key_Escape);
+    }
+    // Row b, an A024 with an income beside its expense, may lose the income.
+    clerk.clickCell("Grid1", 1, 5);
+    clerk.type("0\n");
+    EXPECT_EQ(clerk.tip(), "");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::income, journal::expense}).mid(0, 2),
+              QStringList({"B001|5000|", "A024||1200"}));
 }
 
 // Without a date a row lies in no period, and under a code that the code list lacks its money enters no
