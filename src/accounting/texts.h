@@ -95,7 +95,7 @@ inline const Message notAnAmount{Icon::Stop, "訊息視窗 ( 金額錯誤 )",
                                  "金額只能輸入數字，例如 1500 或 1,500。"};
 inline const Message amountTooLarge{Icon::Stop, notAnAmount.title, "金額太大，無法存檔，請重新輸入。"};
 inline const Message amountTooFine{Icon::Stop, notAnAmount.title, "金額只能輸入整數元，不可以有小數。"};
-inline const Message nothingPaid{Icon::Stop, notAnAmount.title, "沒有輸入入金金額或折讓，不能存檔。"};
+inline const Message nothingPaid{Icon::Stop, notAnAmount.title, "沒有輸入入金金額、折讓或營稅，不能存檔。"};
 inline const Message methodFirst{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
                                  "請在付款方式欄位按 Enter 完成輸入，才能存檔。"};
 
