@@ -117,9 +117,9 @@ bool Box::checkRefusal()
         refuseTyping(this, message->text);
     else
         tell(this, *message);
+    refuseAndFocus(this);
     if (m_options.onRefused)
         m_options.onRefused();
-    refuseAndFocus(this);
     return false;
 }
 

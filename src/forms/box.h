@@ -29,7 +29,7 @@ public:
         // keeps the focus in the box; onLeave then does not run.
         Refusal refusal;
         bool tellsRefusalAsTip = false; // with a beep and a tip beside the box, not in a message box
-        Action onRefused;               // after the refusal is told, as to put back what was there
+        Action onRefused; // after the refusal is told: to put back what was there, or send the focus on
         Action onLeave;
         std::function<void(Box &, int key)> onFunctionKey; // F2 to F12 pressed alone, as 2 to 12
     };
