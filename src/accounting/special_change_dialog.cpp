@@ -51,14 +51,14 @@ void SpecialChangeDialog::recompute()
         tellIfUnreadable(this, [this] { rules::recomputeArchivedOrder(m_tables); });
 }
 
-void SpecialChangeDialog::markLeft()
+// Without its dates an order drops out of every period. One that was blank before may stay so.
+Refusal SpecialChangeDialog::keepsDate(const store::Date &date) const
 {
-    if (m_mode != Mode::EditingSettlement)
-        return;
-    if (const QString mark = m_mark->textValue(); mark == rules::paidMark || mark == rules::onAccountMark)
-        return sendFocus(m_payDate);
-    tell(this, texts::unknownMark);
-    refuseAndFocus(m_cancel);
+    return [this, date](const Value &) -> std::optional<Message> {
+        if (const auto blanked = rules::blankedDate(m_orders); blanked && blanked->name == date.name)
+            return texts::noDate;
+        return std::nullopt;
+    };
 }
 
 void SpecialChangeDialog::addedTaxLeft()
@@ -83,12 +83,7 @@ void SpecialChangeDialog::receivedLeft()
 
 void SpecialChangeDialog::save()
 {
-    if (const auto date = rules::blankedDate(m_orders)) {
-        tell(this, texts::noDate);
-        const bool isPayDate = date->name == tables::order::payDate.name;
-        return refuseAndFocus(isPayDate ? m_payDate : findChild<Box *>("txtDatee"));
-    }
-    if (!rules::saveArchivedOrder(m_tables))
+    if (!checkRefusals(this) || !rules::saveArchivedOrder(m_tables))
         return;
     tell(this, texts::changeSaved);
     endEdit();

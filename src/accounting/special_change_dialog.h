@@ -33,7 +33,7 @@ private:
     void activated() override;
     void startEdit(Mode mode, QWidget *focus);
     void recompute();
-    void markLeft();
+    forms::Refusal keepsDate(const store::Date &date) const;
     void addedTaxLeft();
     void receivedLeft();
     void save();

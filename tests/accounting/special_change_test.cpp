@@ -177,6 +177,28 @@ TEST_F(SpecialChange, TheSettlementHoldsTheMarkAgainstWhatIsOwed)
     EXPECT_EQ(clerk.text("txtAb_3"), "支票");
 }
 
+// Without one of the two marks the order would drop out of the business statistics under both.
+TEST_F(SpecialChange, AnOrderIsStoredOnlyWithAMarkHoweverOftenTheSaveIsPressed)
+{
+    lookUp();
+    const auto before = fileContents();
+    clerk.alt('Z');
+    clerk.fillIn("txtIntt", "3000\t");
+    clerk.acknowledge(texts::paidButOwing);
+    EXPECT_EQ(clerk.focus(), "txtInman");
+    for (int time = 0; time < 3; ++time) {
+        clerk.alt('S');
+        clerk.acknowledge(texts::unknownMark);
+        EXPECT_EQ(clerk.focus(), "cmdCancel");
+    }
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.fillIn("txtInman", "-");
+    clerk.alt('S');
+    clerk.acknowledge(texts::changeSaved);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::settlementMark, order::received}).first(), "-|3000");
+}
+
 TEST_F(SpecialChange, ItPrintsTheShownOrderAndThenStartsFromTheNewest)
 {
     lookUp();
