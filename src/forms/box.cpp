@@ -105,12 +105,18 @@ void Box::leave()
         m_options.onLeave();
 }
 
-// A box that cannot be written cannot be mended either, so it refuses nothing.
+// A box that cannot be written cannot be mended either, so it refuses nothing. Nor does one whose value
+// cannot be read: that stops only what computes with it, which names it.
 bool Box::checkRefusal()
 {
     if (!m_options.refusal || isReadOnly() || !isEnabled())
         return true;
-    const auto message = m_options.refusal(value());
+    std::optional<Message> message;
+    try {
+        message = m_options.refusal(value());
+    } catch (const store::UnreadableValue &) {
+        return true;
+    }
     if (!message)
         return true;
     if (m_options.tellsRefusalAsTip)
