@@ -70,20 +70,34 @@ void SpecialChangeDialog::addedTaxLeft()
 void SpecialChangeDialog::receivedLeft()
 {
     recompute();
-    // Only here can the clerk type anew a mark that the check takes away.
-    if (m_mode != Mode::EditingSettlement)
-        return;
+    if (m_mode == Mode::EditingSettlement && holdsMark())
+        sendFocus(m_save);
+}
+
+// Only in the settlement can the clerk type anew a mark that the check takes away.
+bool SpecialChangeDialog::holdsMark()
+{
     const rules::MarkFault fault = rules::checkMark(m_orders.current());
     if (fault == rules::MarkFault::None)
-        return sendFocus(m_save);
+        return true;
     tell(this, fault == rules::MarkFault::PaidButOwing ? texts::paidButOwing : texts::onAccountButPaid);
     m_mark->setValue(QString());
     refuseAndFocus(m_mark);
+    return false;
 }
 
+// An amount changed after the received amount was left reaches the owed amount only now, so the mark is held
+// against it again.
 void SpecialChangeDialog::save()
 {
-    if (!checkRefusals(this) || !rules::saveArchivedOrder(m_tables))
+    if (!checkRefusals(this))
+        return;
+    if (m_mode == Mode::EditingSettlement) {
+        recompute();
+        if (!holdsMark())
+            return;
+    }
+    if (!rules::saveArchivedOrder(m_tables))
         return;
     tell(this, texts::changeSaved);
     endEdit();

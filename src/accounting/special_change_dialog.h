@@ -36,6 +36,7 @@ private:
     forms::Refusal keepsDate(const store::Date &date) const;
     void addedTaxLeft();
     void receivedLeft();
+    bool holdsMark();
     void save();
     void cancel();
     void endEdit();

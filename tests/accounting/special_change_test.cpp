@@ -199,6 +199,30 @@ TEST_F(SpecialChange, AnOrderIsStoredOnlyWithAMarkHoweverOftenTheSaveIsPressed)
     EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::settlementMark, order::received}).first(), "-|3000");
 }
 
+// The allowance reaches the owed amount only at the save, which holds the mark against it as leaving the
+// received amount does.
+TEST_F(SpecialChange, TheSaveHoldsTheMarkAgainstAnAmountChangedAfterTheReceivedAmount)
+{
+    lookUp();
+    const auto before = fileContents();
+    clerk.alt('Z');
+    clerk.fillIn("txtIntt", "\t");
+    EXPECT_EQ(clerk.focus(), "cmdSave");
+    clerk.fillIn("txtNtx_1", "50");
+    clerk.alt('S');
+    clerk.acknowledge(texts::paidButOwing);
+    EXPECT_EQ(clerk.focus(), "txtInman");
+    clerk.alt('S');
+    clerk.acknowledge(texts::unknownMark);
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.fillIn("txtInman", "-");
+    clerk.alt('S');
+    clerk.acknowledge(texts::changeSaved);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::settlementMark, order::allowance, order::owed}).first(),
+              "-|50|-50");
+}
+
 TEST_F(SpecialChange, ItPrintsTheShownOrderAndThenStartsFromTheNewest)
 {
     lookUp();
