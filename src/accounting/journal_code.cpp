@@ -10,9 +10,10 @@ using namespace tables;
 namespace accounting {
 namespace {
 
-// The current entry, with one of its fields as typed. A figure that cannot be read leaves nothing to judge.
-std::optional<forms::Message> amountRefusal(const TableSet &tables, const store::Field &typedField,
-                                            const forms::Value &typed, bool isStoredRow)
+// The current entry with one of its fields as typed, when that puts money on the side that its code does not
+// take. A figure that cannot be read leaves nothing to judge.
+std::optional<forms::Message> sideRefusal(const TableSet &tables, const store::Field &typedField,
+                                          const forms::Value &typed, bool isStoredRow)
 {
     try {
         const store::Record entry = tables.journal.current();
@@ -21,21 +22,15 @@ std::optional<forms::Message> amountRefusal(const TableSet &tables, const store:
         };
         const QString code =
             typedField.name == journal::code.name ? std::get<QString>(typed) : entry[journal::code];
-        const rules::AmountFault fault =
-            rules::amountFault(code, amount(journal::income), amount(journal::expense));
-        if (fault == rules::AmountFault::None)
+        using enum rules::AmountFault;
+        if (rules::amountFault(code, amount(journal::income), amount(journal::expense)) != OtherSide)
             return std::nullopt;
-        if (isStoredRow) {
-            // An old row that counts nothing may be corrected step by step; one that counts may not be made
-            // to count nothing.
-            if (rules::amountFault(entry[journal::code], entry[journal::income], entry[journal::expense])
-                != rules::AmountFault::None)
-                return std::nullopt;
-        } else if (fault == rules::AmountFault::NoAmount) {
-            return std::nullopt; // the amount may come later; the save asks for it
-        }
-        return fault == rules::AmountFault::OtherSide ? texts::amountOnOtherSide(code)
-                                                      : texts::noJournalAmount;
+        // An old row that has money there already may be corrected step by step.
+        if (isStoredRow
+            && rules::amountFault(entry[journal::code], entry[journal::income], entry[journal::expense])
+                   == OtherSide)
+            return std::nullopt;
+        return texts::amountOnOtherSide(code);
     } catch (const store::UnreadableValue &) {
         return std::nullopt;
     }
@@ -49,14 +44,14 @@ forms::Refusal journalCodeRefusal(const TableSet &tables, bool isStoredRow)
         const QString code = std::get<QString>(value).trimmed();
         if (!rules::isJournalCode(tables, code))
             return texts::unknownJournalCode(code);
-        return amountRefusal(tables, journal::code, value, isStoredRow);
+        return sideRefusal(tables, journal::code, value, isStoredRow);
     };
 }
 
 forms::Refusal journalAmountRefusal(const TableSet &tables, const store::Number &amount, bool isStoredRow)
 {
     return [&tables, amount, isStoredRow](const forms::Value &value) {
-        return amountRefusal(tables, amount, value, isStoredRow);
+        return sideRefusal(tables, amount, value, isStoredRow);
     };
 }
 

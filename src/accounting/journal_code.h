@@ -5,11 +5,10 @@
 
 namespace accounting {
 
-// These refuse what would leave the money of the journal's current entry in no statistic, wherever it is
-// typed. The entry being added is refused a code or an amount that puts its money on the side that its code
-// does not take; its save asks for the amount. A stored row, which is stored again as it is left, is refused
-// a change that makes it count nothing, either way; one that counted nothing before may be corrected step by
-// step.
+// These refuse what would put the money of the journal's current entry on the side that its code does not
+// take, wherever it is typed: every statistic counts an A code by its expense and a B code by its income. A
+// stored row that has money there already may be corrected step by step, and one may pass through holding no
+// amount on its way from one side to the other; the entry panel asks for the amount at its save.
 
 // Also a journal code that the code list lacks, blank included.
 forms::Refusal journalCodeRefusal(const tables::TableSet &tables, bool isStoredRow = false);

@@ -103,15 +103,15 @@ TEST_F(JournalScreens, ACodeIsCorrectedInCapitals)
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::note}).at(2), "B001|c");
 }
 
-// A row that counts in a statistic is not made to count nothing: its money stays on its code's side and is
-// not taken to 0. A row that counted nothing before may be corrected step by step.
+// A row's money is not moved to the side that its code does not take, where no statistic would count it. An
+// old row that has money there may keep it, and a row may go from one side to the other through holding
+// nothing.
 TEST_F(JournalScreens, ACellRefusesWhatWouldTakeARowsMoneyOutOfEveryStatistic)
 {
     clerk.click("cmd_c1");
     ASSERT_EQ(listed(), "cbdae");
     const std::tuple<int, int, const char *, QString> refused[] = {
         {3, 3, "A001", texts::amountOnOtherSide("A001").text},
-        {3, 5, "0", texts::noJournalAmount.text},
         {3, 6, "10", texts::amountOnOtherSide("B001").text},
         {2, 5, "10", texts::amountOnOtherSide("A024").text},
     };
@@ -123,13 +123,20 @@ TEST_F(JournalScreens, ACellRefusesWhatWouldTakeARowsMoneyOutOfEveryStatistic)
         EXPECT_EQ(clerk.tip(), refusal) << typed;
         clerk.press(Qt::Key_Escape);
     }
-    // Row b, an A024 with an income beside its expense, may lose the income.
-    clerk.clickCell("Grid1", 1, 5);
+    // Row a, B001 with an income, becomes an expense; row b, an A024 with an income beside its expense, may
+    // keep or lose the income.
+    clerk.clickCell("Grid1", 3, 5);
     clerk.type("0\n");
+    clerk.clickCell("Grid1", 3, 3);
+    clerk.type("A001\n");
+    clerk.clickCell("Grid1", 3, 6);
+    clerk.type("5000\n");
+    clerk.clickCell("Grid1", 1, 5);
+    clerk.type("71\n");
     EXPECT_EQ(clerk.tip(), "");
     clerk.alt('X');
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::income, journal::expense}).mid(0, 2),
-              QStringList({"B001|5000|", "A024||1200"}));
+              QStringList({"A001||5000", "A024|71|1200"}));
 }
 
 // Without a date a row lies in no period, and under a code that the code list lacks its money enters no
