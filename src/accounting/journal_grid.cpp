@@ -21,10 +21,16 @@ std::vector<GridColumn> columns(const TableSet &tables)
             latin({.header = "代號w",
                    .field = journal::code,
                    .format = Format::key(),
-                   .refusal = journalCodeRefusal(tables)}),
+                   .refusal = journalCodeRefusal(tables, true)}),
             {"摘要w", journal::text},
-            {"收入w", journal::income, amount},
-            {"支出w", journal::expense, amount},
+            {.header = "收入w",
+             .field = journal::income,
+             .format = amount,
+             .refusal = journalAmountRefusal(tables, journal::income, true)},
+            {.header = "支出w",
+             .field = journal::expense,
+             .format = amount,
+             .refusal = journalAmountRefusal(tables, journal::expense, true)},
             {"      備          註w", journal::note}};
 }
 

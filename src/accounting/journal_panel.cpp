@@ -50,12 +50,13 @@ QLayout *JournalPanel::makeBoxes()
         return enabledWhen(bind.readOnly(name, field, {.width = boxWidth, .isTabStop = false}), writing);
     };
     const auto inYuan = [](Box *box) { return row({box, "元", stretch()}); };
-    const auto amount = [&](const char *name, const store::Number &field, bool Entry::*isTaken) {
-        Box *box = bind.box(name, field,
-                            {.format = Format::number("9,999,999"),
-                             .ime = Ime::Off,
-                             .width = boxWidth,
-                             .onLeave = [this, field] { amountLeft(field); }});
+    const auto amount = [&](const char *name, const store::Number &field, bool Entry::*isTaken, Box *&box) {
+        box = bind.box(name, field,
+                       {.format = Format::number("9,999,999"),
+                        .ime = Ime::Off,
+                        .width = boxWidth,
+                        .refusal = journalAmountRefusal(m_tables, field),
+                        .onLeave = [this, field] { amountLeft(field); }});
         return inYuan(enabledWhen(box, [this, isTaken] { return m_entry && (*m_entry).*isTaken; }));
     };
 
@@ -85,8 +86,8 @@ QLayout *JournalPanel::makeBoxes()
                    {" F2 摘要代號 ",
                     row({enabledWhen(m_code, writing), shownOnly("txtPaiditem", journal::text), stretch()})},
                    {"備註", enabledWhen(m_note, writing)},
-                   {"收入", amount("txtIncome", journal::income, &Entry::takesIncome)},
-                   {"支出", amount("txtPaid", journal::expense, &Entry::takesExpense)},
+                   {"收入", amount("txtIncome", journal::income, &Entry::takesIncome, m_income)},
+                   {"支出", amount("txtPaid", journal::expense, &Entry::takesExpense, m_expense)},
                    {"結餘", inYuan(m_balance)},
                    {"登入日期", shownOnly("txtDdate", journal::entered)}},
                   8);
@@ -132,8 +133,8 @@ void JournalPanel::pickCode(Box &code)
 void JournalPanel::noteLeft()
 {
     const QString code = m_journal[journal::code];
-    m_entry->takesIncome &= !code.startsWith(u'A');
-    m_entry->takesExpense &= !code.startsWith(u'B');
+    m_entry->takesIncome &= rules::takesIncome(code);
+    m_entry->takesExpense &= rules::takesExpense(code);
 }
 
 void JournalPanel::amountLeft(const store::Number &amount)
@@ -157,6 +158,16 @@ void JournalPanel::save()
     case rules::EntryFault::UnknownCode:
         tell(this, texts::unknownJournalCode(m_journal[journal::code]));
         return refuseAndFocus(m_code);
+    case rules::EntryFault::AmountOnOtherSide:
+        // The code was changed after the amount: the amount box of its side may be closed by now.
+        tell(this, texts::amountOnOtherSide(m_journal[journal::code]));
+        return refuseAndFocus(m_code);
+    case rules::EntryFault::NoAmount: {
+        tell(this, texts::noJournalAmount);
+        const bool isExpense = !rules::takesIncome(m_journal[journal::code]);
+        Box *amount = isExpense ? m_expense : m_income;
+        return refuseAndFocus(amount->isEnabled() ? amount : m_code);
+    }
     case rules::EntryFault::None:
         break;
     }

@@ -50,6 +50,8 @@ private:
     forms::Box *m_date = nullptr;
     forms::Box *m_code = nullptr;
     forms::Box *m_note = nullptr;
+    forms::Box *m_income = nullptr;
+    forms::Box *m_expense = nullptr;
     forms::Box *m_balance = nullptr;
     forms::Button *m_start;
     forms::Button *m_save;

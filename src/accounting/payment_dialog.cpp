@@ -52,32 +52,40 @@ rules::TypedAmount PaymentDialog::typed(AmountKind kind) const
 
 rules::Payment PaymentDialog::payment() const
 {
+    const rules::TypedAmount amount = typed(AmountKind::Payment);
     const rules::TypedAmount tax = typed(AmountKind::Tax);
     return {.date = m_date->dateValue(),
-            .amount = typed(AmountKind::Payment).value,
+            .amount = amount.value,
             .allowance = typed(AmountKind::Allowance).value,
             .tax = tax.isBlank() ? std::nullopt : std::optional(tax.value),
             .method = m_method->textValue(),
-            .invoice = m_invoice->textValue()};
+            .invoice = m_invoice->textValue(),
+            .isAmountBlank = amount.isBlank()};
 }
 
 // Only the cancel button gets the clerk out of a box that holds no amount, so nothing else meets one.
-bool PaymentDialog::checkAmount(AmountKind kind)
+Refusal PaymentDialog::amountRefusal(AmountKind kind) const
 {
-    using enum rules::TypedAmount::State;
-    const rules::TypedAmount amount = typed(kind);
-    if (!amount.isRefused())
-        return true;
-    tell(this, amount.state == TooLarge  ? texts::amountTooLarge
-               : amount.state == TooFine ? texts::amountTooFine
-                                         : texts::notAnAmount);
-    refuseAndFocus(m_amounts.at(kind));
-    return false;
+    return [this, kind](const Value &text) -> std::optional<Message> {
+        using enum rules::TypedAmount::State;
+        switch (rules::readAmount(m_tables, kind, std::get<QString>(text)).state) {
+        case NotANumber:
+            return texts::notAnAmount;
+        case TooLarge:
+            return texts::amountTooLarge;
+        case TooFine:
+            return texts::amountTooFine;
+        case Blank:
+        case Good:
+            break;
+        }
+        return std::nullopt;
+    };
 }
 
 void PaymentDialog::amountLeft(AmountKind kind)
 {
-    if (!checkAmount(kind) || kind == AmountKind::Tax || !m_entry.amountLeft(payment()))
+    if (kind == AmountKind::Tax || !m_entry.amountLeft(payment()))
         return;
     const bool isPayment = kind == AmountKind::Payment;
     if (isPayment)
@@ -142,7 +150,7 @@ void PaymentDialog::clearAccount()
 
 void PaymentDialog::save()
 {
-    if (!isBookable() || !rules::savePayment(m_tables, m_account, payment(), m_today))
+    if (!checkRefusals(this) || !isBookable() || !rules::savePayment(m_tables, m_account, payment(), m_today))
         return;
     tell(this, texts::paymentSaved);
     accept();

@@ -31,7 +31,7 @@ private:
 
     rules::TypedAmount typed(rules::AmountKind kind) const;
     rules::Payment payment() const;
-    bool checkAmount(rules::AmountKind kind);
+    forms::Refusal amountRefusal(rules::AmountKind kind) const;
     void amountLeft(rules::AmountKind kind);
     void methodLeft();
     bool isBookable();

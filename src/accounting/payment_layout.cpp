@@ -69,7 +69,11 @@ QLayout *PaymentDialog::makeEntry()
 {
     const auto amount = [this](const char *name, AmountKind kind) {
         const Action left = [this, kind] { amountLeft(kind); };
-        auto *box = new Box(name, {.writable = always, .ime = Ime::Off, .width = boxWidth, .onLeave = left});
+        auto *box = new Box(name, {.writable = always,
+                                   .ime = Ime::Off,
+                                   .width = boxWidth,
+                                   .refusal = amountRefusal(kind),
+                                   .onLeave = left});
         box->setAlignment(Qt::AlignRight);
         return m_amounts[kind] = box;
     };

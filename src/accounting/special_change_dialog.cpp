@@ -51,14 +51,14 @@ void SpecialChangeDialog::recompute()
         tellIfUnreadable(this, [this] { rules::recomputeArchivedOrder(m_tables); });
 }
 
-void SpecialChangeDialog::markLeft()
+// Without its dates an order drops out of every period. One that was blank before may stay so.
+Refusal SpecialChangeDialog::keepsDate(const store::Date &date) const
 {
-    if (m_mode != Mode::EditingSettlement)
-        return;
-    if (const QString mark = m_mark->textValue(); mark == rules::paidMark || mark == rules::onAccountMark)
-        return sendFocus(m_payDate);
-    tell(this, texts::unknownMark);
-    refuseAndFocus(m_cancel);
+    return [this, date](const Value &) -> std::optional<Message> {
+        if (const auto blanked = rules::blankedDate(m_orders); blanked && blanked->name == date.name)
+            return texts::noDate;
+        return std::nullopt;
+    };
 }
 
 void SpecialChangeDialog::addedTaxLeft()
@@ -70,23 +70,32 @@ void SpecialChangeDialog::addedTaxLeft()
 void SpecialChangeDialog::receivedLeft()
 {
     recompute();
-    // Only here can the clerk type anew a mark that the check takes away.
-    if (m_mode != Mode::EditingSettlement)
-        return;
+    if (m_mode == Mode::EditingSettlement && holdsMark())
+        sendFocus(m_save);
+}
+
+// Only in the settlement can the clerk type anew a mark that the check takes away.
+bool SpecialChangeDialog::holdsMark()
+{
     const rules::MarkFault fault = rules::checkMark(m_orders.current());
     if (fault == rules::MarkFault::None)
-        return sendFocus(m_save);
+        return true;
     tell(this, fault == rules::MarkFault::PaidButOwing ? texts::paidButOwing : texts::onAccountButPaid);
     m_mark->setValue(QString());
     refuseAndFocus(m_mark);
+    return false;
 }
 
+// An amount changed after the received amount was left reaches the owed amount only now, so the mark is held
+// against it again.
 void SpecialChangeDialog::save()
 {
-    if (const auto date = rules::blankedDate(m_orders)) {
-        tell(this, texts::noDate);
-        const bool isPayDate = date->name == tables::order::payDate.name;
-        return refuseAndFocus(isPayDate ? m_payDate : findChild<Box *>("txtDatee"));
+    if (!checkRefusals(this))
+        return;
+    if (m_mode == Mode::EditingSettlement) {
+        recompute();
+        if (!holdsMark())
+            return;
     }
     if (!rules::saveArchivedOrder(m_tables))
         return;

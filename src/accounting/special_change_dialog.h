@@ -33,9 +33,10 @@ private:
     void activated() override;
     void startEdit(Mode mode, QWidget *focus);
     void recompute();
-    void markLeft();
+    forms::Refusal keepsDate(const store::Date &date) const;
     void addedTaxLeft();
     void receivedLeft();
+    bool holdsMark();
     void save();
     void cancel();
     void endEdit();

@@ -6,6 +6,8 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/tab_order.h"
+#include "rules/settlement.h"
+#include "rules/totals.h"
 
 // The boxes and buttons of the special change. What they do is in special_change_dialog.cpp.
 using namespace forms;
@@ -45,7 +47,7 @@ QLayout *SpecialChangeDialog::makeHeader()
                                      .odometer = "維修里程",
                                      .changeReason = "特殊更改原因",
                                      .odometerUnit = "碼表單位"},
-                                    m_reason);
+                                    m_reason, keepsDate(order::checkedIn));
 }
 
 QLayout *SpecialChangeDialog::makeSettlement()
@@ -55,8 +57,20 @@ QLayout *SpecialChangeDialog::makeSettlement()
     const Format amount = Format::number("9,999,999");
     const Format sum = Format::number("999,999,999");
     const Box::Options result{.format = sum, .isTabStop = false};
-    m_mark = bind.box("txtInman", order::settlementMark, {.onLeave = [this] { markLeft(); }});
-    m_payDate = bind.box("txtDate_3", order::payDate);
+    // Without one of the two marks the order would drop out of the business statistics.
+    m_mark = bind.box("txtInman", order::settlementMark,
+                      {.refusal = [](const Value &mark) -> std::optional<Message> {
+                           if (rules::isSettlementMark(std::get<QString>(mark)))
+                               return std::nullopt;
+                           return texts::unknownMark;
+                       },
+                       .onRefused = [this] { refuseAndFocus(m_cancel); },
+                       .onLeave =
+                           [this] {
+                               if (m_mode == Mode::EditingSettlement)
+                                   sendFocus(m_payDate);
+                           }});
+    m_payDate = bind.box("txtDate_3", order::payDate, {.refusal = keepsDate(order::payDate)});
     Box *wholeMethod = bind.box("txtAb_33", order::payMethod);
     Box *received = bind.box("txtIntt", order::received,
                              {.format = sum, .width = width, .onLeave = [this] { receivedLeft(); }});

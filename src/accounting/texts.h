@@ -31,6 +31,18 @@ inline Message unknownJournalCode(const QString &code)
                                      : "沒有「" + code + "」這個摘要代號，代號列在系統檔的流水帳摘要中。"};
 }
 
+// Every statistic counts an A code by its expense and a B code by its income.
+inline Message amountOnOtherSide(const QString &code)
+{
+    const bool isExpense = code.startsWith(u'A');
+    return {Icon::Stop, "訊息視窗 ( 金額錯誤 )",
+            "「" + code.trimmed()
+                + (isExpense ? "」是支出代號，金額請輸入在支出欄，收入欄必須是 0。"
+                             : "」是收入代號，金額請輸入在收入欄，支出欄必須是 0。")};
+}
+inline const Message noJournalAmount{Icon::Stop, "訊息視窗 ( 金額錯誤 )",
+                                     "沒有輸入收入或支出金額，不能存檔。"};
+
 inline const Message noBillToPrint{Icon::Stop, "訊息視窗-( 沒有簽帳單資料 )",
                                    "*- - - - -此車沒有簽帳單資料- - - - -*"};
 
@@ -83,7 +95,7 @@ inline const Message notAnAmount{Icon::Stop, "訊息視窗 ( 金額錯誤 )",
                                  "金額只能輸入數字，例如 1500 或 1,500。"};
 inline const Message amountTooLarge{Icon::Stop, notAnAmount.title, "金額太大，無法存檔，請重新輸入。"};
 inline const Message amountTooFine{Icon::Stop, notAnAmount.title, "金額只能輸入整數元，不可以有小數。"};
-inline const Message nothingPaid{Icon::Stop, notAnAmount.title, "沒有輸入入金金額或折讓，不能存檔。"};
+inline const Message nothingPaid{Icon::Stop, notAnAmount.title, "沒有輸入入金金額、折讓或營稅，不能存檔。"};
 inline const Message methodFirst{Icon::Exclamation, "訊息視窗 ( 尚未完成 )",
                                  "請在付款方式欄位按 Enter 完成輸入，才能存檔。"};
 

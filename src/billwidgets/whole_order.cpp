@@ -12,7 +12,8 @@ using namespace tables;
 
 namespace billwidgets {
 
-QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *changeReason)
+QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *changeReason,
+                     Refusal checkInRefusal)
 {
     const auto readOnly = [&bind](const char *name, const store::Field &field) {
         return bind.readOnly(name, field, {.isTabStop = false});
@@ -21,8 +22,8 @@ QLayout *orderHeader(const Binder &bind, const HeaderLabels &labels, Box *change
         {{"車號", readOnly("txtNum", order::plate), "同公司編號", readOnly("txtLees", order::companyCode)},
          {"車名", span(readOnly("txtMake", order::make), 3)},
          {"車主", span(readOnly("txtName", order::owner), 3)},
-         {labels.checkedIn, bind.box("txtDatee", order::checkedIn), labels.archived,
-          readOnly("txtNdate", archived_order::archived)},
+         {labels.checkedIn, bind.box("txtDatee", order::checkedIn, {.refusal = std::move(checkInRefusal)}),
+          labels.archived, readOnly("txtNdate", archived_order::archived)},
          {labels.odometer,
           span(row({bind.box("txtKm", order::odometer, {.format = Format::number("99,999,999")}),
                     labels.odometerUnit, bind.box("txtKm_h", order::odometerUnit), stretch()}),

@@ -16,8 +16,9 @@ struct HeaderLabels {
 };
 
 // The vehicle and the archive date are read-only; the rest is writable as the binder says. The box for the
-// reason of a change is the screen's own.
-QLayout *orderHeader(const forms::Binder &bind, const HeaderLabels &labels, forms::Box *changeReason);
+// reason of a change is the screen's own, and so is what the check-in box refuses.
+QLayout *orderHeader(const forms::Binder &bind, const HeaderLabels &labels, forms::Box *changeReason,
+                     forms::Refusal checkInRefusal = {});
 
 // Below the title row the lines have the whole height to themselves; the panels stand beside them. Where the
 // screen is too small for all of them, each order of the table is shown from its first line.

@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/look.h"
 #include "forms/message.h"
+#include "forms/tab_order.h"
 #include "store/error.h"
 
 #include <QContextMenuEvent>
@@ -100,14 +101,32 @@ void Box::leave()
     m_isEntered = false;
     showValue();
     setCursorPosition(0);
-    if (m_options.refusal) {
-        if (const auto message = m_options.refusal(value())) {
-            tell(this, *message);
-            return refuseAndFocus(this);
-        }
-    }
-    if (m_options.onLeave)
+    if (checkRefusal() && m_options.onLeave)
         m_options.onLeave();
+}
+
+// A box that cannot be written cannot be mended either, so it refuses nothing. Nor does one whose value
+// cannot be read: that stops only what computes with it, which names it.
+bool Box::checkRefusal()
+{
+    if (!m_options.refusal || isReadOnly() || !isEnabled())
+        return true;
+    std::optional<Message> message;
+    try {
+        message = m_options.refusal(value());
+    } catch (const store::UnreadableValue &) {
+        return true;
+    }
+    if (!message)
+        return true;
+    if (m_options.tellsRefusalAsTip)
+        refuseTyping(this, message->text);
+    else
+        tell(this, *message);
+    refuseAndFocus(this);
+    if (m_options.onRefused)
+        m_options.onRefused();
+    return false;
 }
 
 void Box::showValue()
@@ -186,6 +205,16 @@ void Box::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_isEntered)
         showEditMenu(this, event->globalPos(), [this] { insert({}); });
+}
+
+bool checkRefusals(QWidget *screen)
+{
+    for (QWidget *control : controlsOf(screen->window())) {
+        auto *box = qobject_cast<Box *>(control);
+        if (box && screen->isAncestorOf(box) && !box->checkRefusal())
+            return false;
+    }
+    return true;
 }
 
 Box *readOnlyBox(const QString &name, const Format &format, std::function<Value()> value, int width)

@@ -25,7 +25,11 @@ public:
         bool hasEditMenu = false;
         bool isTabStop = true;
         Action onEnter;
-        Refusal refusal; // told when the box is left, which keeps the focus; onLeave then does not run
+        // Told when a box that can be written is left, and checked again at a save (see checkRefusals). It
+        // keeps the focus in the box; onLeave then does not run.
+        Refusal refusal;
+        bool tellsRefusalAsTip = false; // with a beep and a tip beside the box, not in a message box
+        Action onRefused; // after the refusal is told: to put back what was there, or send the focus on
         Action onLeave;
         std::function<void(Box &, int key)> onFunctionKey; // F2 to F12 pressed alone, as 2 to 12
     };
@@ -41,6 +45,8 @@ public:
     void setValue(const Value &value);
     // For a leave rule that refuses what was typed: the box holds again what it held when it was entered.
     void putBack();
+    // Tells what the refusal says of the value, if the box can be written, and keeps the focus here.
+    [[nodiscard]] bool checkRefusal();
 
     // While the condition holds, the box shows nothing.
     void concealWhen(Predicate condition) { m_isConcealed = std::move(condition); }
@@ -73,6 +79,11 @@ private:
     Predicate m_isConcealed;
     bool m_isEntered = false;
 };
+
+// For a save, which refuses again what a box refused when it was left, and what has changed since it was:
+// checks every box within `screen` as leaving it would, in the order that Tab visits them. False after the
+// first refusal.
+[[nodiscard]] bool checkRefusals(QWidget *screen);
 
 // A read-only box that Tab passes over, for a count or a sum: set by the screen, or asked for at every
 // refresh (so keep that cheap).

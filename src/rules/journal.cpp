@@ -50,13 +50,39 @@ bool isJournalCode(const TableSet &tables, const QString &code)
            && tables.journalCodes.count(store::equals(journal_code::code, code)) > 0;
 }
 
+bool takesIncome(const QString &code)
+{
+    return !code.startsWith(u'A');
+}
+
+bool takesExpense(const QString &code)
+{
+    return !code.startsWith(u'B');
+}
+
+AmountFault amountFault(const QString &code, store::Decimal income, store::Decimal expense)
+{
+    if ((!income.isZero() && !takesIncome(code)) || (!expense.isZero() && !takesExpense(code)))
+        return AmountFault::OtherSide;
+    return income.isZero() && expense.isZero() ? AmountFault::NoAmount : AmountFault::None;
+}
+
 EntryFault entryFault(const TableSet &tables)
 {
     const store::Table &entries = tables.journal;
     if (!entries[journal::date].isValid())
         return EntryFault::NoDate;
-    if (!isJournalCode(tables, entries[journal::code]))
+    const QString code = entries[journal::code];
+    if (!isJournalCode(tables, code))
         return EntryFault::UnknownCode;
+    switch (amountFault(code, entries[journal::income], entries[journal::expense])) {
+    case AmountFault::NoAmount:
+        return EntryFault::NoAmount;
+    case AmountFault::OtherSide:
+        return EntryFault::AmountOnOtherSide;
+    case AmountFault::None:
+        break;
+    }
     return EntryFault::None;
 }
 

@@ -22,9 +22,18 @@ void beginJournalEntry(tables::TableSet &tables, QDate today);
 
 bool isJournalCode(const tables::TableSet &tables, const QString &code);
 
+// Every statistic counts an A code by its expense and a B code by its income; any other code may take either.
+bool takesIncome(const QString &code);
+bool takesExpense(const QString &code);
+
+// Why an entry's amounts would count in no statistic: it has none, or one stands on the side that its code
+// does not take.
+enum class AmountFault { None, NoAmount, OtherSide };
+AmountFault amountFault(const QString &code, store::Decimal income, store::Decimal expense);
+
 // Why the entry being added may not be stored: without a date it lies in no period, and under a code that
-// the journal codes lack it enters no statistic.
-enum class EntryFault { None, NoDate, UnknownCode };
+// the journal codes lack, or with its amounts as amountFault() refuses them, it enters no statistic.
+enum class EntryFault { None, NoDate, UnknownCode, NoAmount, AmountOnOtherSide };
 EntryFault entryFault(const tables::TableSet &tables);
 
 // An income that the program books by itself.

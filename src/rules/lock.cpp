@@ -27,4 +27,9 @@ void saveSettings(TableSet &tables, const std::optional<QString> &newPassword)
     transaction.commit();
 }
 
+bool isTaxRate(store::Decimal rate)
+{
+    return rate >= 0 && rate < 1;
+}
+
 } // namespace rules

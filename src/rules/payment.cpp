@@ -29,13 +29,15 @@ void addPaymentRow(store::Table &charges, const Account &account, const Payment 
 
 void book(TableSet &tables, const Account &account, const Payment &payment, const QString &text, QDate today)
 {
-    bookIncome(tables,
-               {.date = payment.date,
-                .code = journal_code::incomeCode(2),
-                .text = text,
-                .amount = payment.amount,
-                .note = notes::paymentInJournal(account, payment)},
-               today);
+    if (payment.paysIntoAccount()) {
+        bookIncome(tables,
+                   {.date = payment.date,
+                    .code = journal_code::incomeCode(2),
+                    .text = text,
+                    .amount = payment.amount,
+                    .note = notes::paymentInJournal(account, payment)},
+                   today);
+    }
     if (payment.tax) {
         bookIncome(tables,
                    {.date = payment.date,
@@ -53,7 +55,8 @@ PaymentFault faultOf(const Payment &payment)
 {
     if (!payment.date.isValid())
         return PaymentFault::NoDate;
-    if (payment.amount.isZero() && payment.allowance.isZero())
+    const bool paysTax = payment.tax && !payment.tax->isZero() && !payment.isAmountBlank;
+    if (!payment.paysIntoAccount() && !paysTax)
         return PaymentFault::NothingPaid;
     return PaymentFault::None;
 }
@@ -94,9 +97,11 @@ bool savePayment(TableSet &tables, const Account &account, const Payment &paymen
     if (faultOf(payment) != PaymentFault::None)
         return false;
     store::Transaction transaction(tables.database);
-    addPaymentRow(tables.charges, account, payment, today);
+    if (payment.paysIntoAccount()) {
+        addPaymentRow(tables.charges, account, payment, today);
+        updatePreviousDebts(tables);
+    }
     book(tables, account, payment, "欠帳入金", today);
-    updatePreviousDebts(tables);
     tables.openOrders.last();
     transaction.commit();
     return true;

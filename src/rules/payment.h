@@ -15,10 +15,14 @@ struct Payment {
     std::optional<store::Decimal> tax; // gets a journal line of its own, even when 0; lowers no debt
     QString method;
     QString invoice;
+    bool isAmountBlank = false; // nothing typed as the amount: a tax alone is then no payment
+
+    // Whether it goes into the account, with a payment row and a journal line of its own.
+    bool paysIntoAccount() const { return !amount.isZero() || !allowance.isZero(); }
 };
 
-// Why a payment cannot be booked: without a date no period would ever show the money, and a payment
-// without an amount or an allowance puts nothing into the account.
+// Why a payment cannot be booked: without a date no period would ever show the money, and a payment without
+// an amount, an allowance or a tax brings nothing. One with only a tax is booked as its journal line alone.
 enum class PaymentFault { None, NoDate, NothingPaid };
 PaymentFault faultOf(const Payment &payment);
 

@@ -12,6 +12,11 @@ void updateTaxMarker(store::Table &orders)
         orders.set(order::taxMarker, orders[order::addedTax].isZero() ? "" : "營稅");
 }
 
+bool isSettlementMark(const QString &mark)
+{
+    return mark == paidMark || mark == onAccountMark;
+}
+
 MarkFault checkMark(const store::Record &order)
 {
     const QString mark = order[order::settlementMark];

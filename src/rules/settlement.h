@@ -8,6 +8,9 @@ namespace rules {
 inline constexpr char paidMark[] = "+";
 inline constexpr char onAccountMark[] = "-"; // also when overpaid
 
+// One of the two: an order without either counts in no business statistic.
+bool isSettlementMark(const QString &mark);
+
 // Makes the current order's tax marker follow its added tax, as a pending change.
 void updateTaxMarker(store::Table &orders);
 

@@ -12,6 +12,16 @@ using namespace forms;
 using namespace tables;
 
 namespace shell {
+namespace {
+
+std::optional<Message> refusesUnknownPrintMode(const Value &mode)
+{
+    if (QStringList{"1", "2", "3"}.contains(std::get<QString>(mode)))
+        return std::nullopt;
+    return texts::wrongPrintMode;
+}
+
+} // namespace
 
 SettingsEditor::SettingsEditor(QWidget *parent, TableSet &tables)
     : Dialog(parent,
@@ -57,10 +67,21 @@ QWidget *SettingsEditor::makeHeading()
 
 QWidget *SettingsEditor::makeShopFloor()
 {
-    m_printMode =
-        m_bind.box("txtxprint", setting::printMode,
-                   {.format = Format::digits("9"), .width = 2, .onLeave = [this] { checkPrintMode(); }});
-    m_taxRate = m_bind.box("txtn005", setting::taxRate, {.onLeave = [this] { checkTaxRate(); }});
+    m_printMode = m_bind.box("txtxprint", setting::printMode,
+                             {.format = Format::digits("9"),
+                              .width = 2,
+                              .refusal = refusesUnknownPrintMode,
+                              .onRefused = [this] { printModeRefused(); },
+                              .onLeave = [this] { printModeLeft(); }});
+    // A rate typed as a percentage would put a hundred times the tax on every bill.
+    m_taxRate = m_bind.box("txtn005", setting::taxRate,
+                           {.refusal = [](const Value &rate) -> std::optional<Message> {
+                                if (rules::isTaxRate(std::get<store::Decimal>(rate)))
+                                    return std::nullopt;
+                                return texts::wrongTaxRate;
+                            },
+                            .tellsRefusalAsTip = true,
+                            .onRefused = [this] { m_taxRate->putBack(); }});
     m_upperHint = m_bind.box("txtPaye_1", setting::upperHint, {.ime = Ime::On});
     const auto reference = [](const char *line) {
         return row({note("內定值參考"), grow(wrapped(note(line)))});
@@ -101,29 +122,18 @@ void SettingsEditor::checkPassword()
         tell(this, texts::blankPassword);
 }
 
-// A rate typed as a percentage would put a hundred times the tax on every bill.
-void SettingsEditor::checkTaxRate()
+void SettingsEditor::printModeLeft()
 {
-    if (!m_isEditing || std::get<store::Decimal>(m_taxRate->value()) < 1)
-        return;
-    refuseTyping(m_taxRate, texts::taxRateRule);
-    m_taxRate->putBack();
-    refuseAndFocus(m_taxRate);
+    if (m_isEditing)
+        sendFocus(m_upperHint);
 }
 
-void SettingsEditor::checkPrintMode()
+// The mode chosen before stays; only a record that never held a known one gets the laser printer.
+void SettingsEditor::printModeRefused()
 {
-    if (!m_isEditing)
-        return;
-    const auto isKnown = [this] { return QStringList{"1", "2", "3"}.contains(m_printMode->textValue()); };
-    if (isKnown())
-        return sendFocus(m_upperHint);
-    tell(this, texts::wrongPrintMode);
-    // The mode chosen before stays; only a record that never held a known one gets the laser printer.
     m_printMode->putBack();
-    if (!isKnown())
+    if (refusesUnknownPrintMode(m_printMode->value()))
         m_printMode->setValue(QString("1"));
-    refuseAndFocus(m_printMode);
 }
 
 void SettingsEditor::edit()
@@ -134,6 +144,8 @@ void SettingsEditor::edit()
 
 void SettingsEditor::save()
 {
+    if (!checkRefusals(this))
+        return;
     const auto password = m_hasNewPassword ? std::optional(m_password->textValue()) : std::nullopt;
     if (!attempt(
             this, [&] { rules::saveSettings(m_tables, password); }, forms::texts::recordNotStored))

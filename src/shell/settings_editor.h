@@ -23,8 +23,8 @@ private:
     QLayout *makeButtons();
 
     void checkPassword();
-    void checkTaxRate();
-    void checkPrintMode();
+    void printModeLeft();
+    void printModeRefused();
     void edit();
     void save();
     void cancel();

@@ -46,7 +46,8 @@ inline const Message rebuilt{Icon::None, "訊息視窗 ( 重整完成 )",
 inline const Message settingsSaved{Icon::Exclamation, "訊息視窗 (存檔成功)", "        存檔成功 !         "};
 inline const Message blankPassword{Icon::Exclamation, "訊息視窗 (不可空白)",
                                    "*- - - - -密碼不可空白! - - - - -*"};
-inline constexpr char taxRateRule[] = "營業稅率請輸入小數，例如 5% 輸入 0.05。";
+inline constexpr char taxRateRule[] = "營業稅率請輸入 0 到 1 之間的小數，例如 5% 輸入 0.05。";
+inline const Message wrongTaxRate{Icon::Stop, "訊息視窗", taxRateRule};
 inline const Message wrongPrintMode{Icon::Stop, "訊息視窗",
                                     lines({"       列 印 模 式 輸 入 錯 誤  !           ", blanks(3),
                                            "  輸入 1 表示用內定的雷射机列印A4紙,        ", blanks(3),

@@ -72,12 +72,12 @@ TEST_F(JournalScreens, CorrectionsAndMarksReachTheFileAndTheTotalsFollowWhatIsSt
     EXPECT_EQ(clerk.text("txtBsum"), "9,500") << "not stored yet";
     clerk.clickCell("Grid1", 2, 0);
     EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|9,550|-4,440");
-    clerk.clickCell("Grid1", 4, 6);
-    clerk.type("999\n");
+    clerk.clickCell("Grid1", 2, 6);
+    clerk.type("8999\n");
     clerk.click("cmdbb");
     EXPECT_EQ(shown({"txtAsum", "txtBsum", "txtCsum"}), "5,110|10,549|-5,439");
-    clerk.clickCell("Grid1", 4, 6);
-    clerk.type("0\n");
+    clerk.clickCell("Grid1", 1, 6);
+    clerk.type("8000\n");
     clerk.click("Command1");
     EXPECT_EQ(clerk.text("txtBsum"), "9,550");
     clerk.alt('X');
@@ -101,6 +101,42 @@ TEST_F(JournalScreens, ACodeIsCorrectedInCapitals)
     clerk.type("b001\n");
     clerk.alt('X');
     EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::note}).at(2), "B001|c");
+}
+
+// A row's money is not moved to the side that its code does not take, where no statistic would count it. An
+// old row that has money there may keep it, and a row may go from one side to the other through holding
+// nothing.
+TEST_F(JournalScreens, ACellRefusesWhatWouldTakeARowsMoneyOutOfEveryStatistic)
+{
+    clerk.click("cmd_c1");
+    ASSERT_EQ(listed(), "cbdae");
+    const std::tuple<int, int, const char *, QString> refused[] = {
+        {3, 3, "A001", texts::amountOnOtherSide("A001").text},
+        {3, 6, "10", texts::amountOnOtherSide("B001").text},
+        {2, 5, "10", texts::amountOnOtherSide("A024").text},
+    };
+    for (const auto &[row, column, typed, refusal] : refused) {
+        clerk.clickCell("Grid1", row, column);
+        clerk.type(QString(typed) + "\n");
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.press(Qt::Key_Up);
+        EXPECT_EQ(clerk.tip(), refusal) << typed;
+        clerk.press(Qt::Key_Escape);
+    }
+    // Row a, B001 with an income, becomes an expense; row b, an A024 with an income beside its expense, may
+    // keep or lose the income.
+    clerk.clickCell("Grid1", 3, 5);
+    clerk.type("0\n");
+    clerk.clickCell("Grid1", 3, 3);
+    clerk.type("A001\n");
+    clerk.clickCell("Grid1", 3, 6);
+    clerk.type("5000\n");
+    clerk.clickCell("Grid1", 1, 5);
+    clerk.type("71\n");
+    EXPECT_EQ(clerk.tip(), "");
+    clerk.alt('X');
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::income, journal::expense}).mid(0, 2),
+              QStringList({"A001||5000", "A024|71|1200"}));
 }
 
 // Without a date a row lies in no period, and under a code that the code list lacks its money enters no

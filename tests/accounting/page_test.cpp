@@ -174,6 +174,40 @@ TEST_F(AccountingPage, AnEntryNeedsADateAKnownCodeAndAnAmountAndLeavesNoTraceWhe
     EXPECT_TRUE(clerk.isEnabled("cmdexit"));
 }
 
+// Every statistic counts an A code by its expense and a B code by its income. What the code box refused when
+// it was left, and an amount changed afterwards, the save refuses again, however often it is pressed.
+TEST_F(AccountingPage, AnEntryIsSavedOnlyWithItsMoneyOnTheSideOfItsCode)
+{
+    unlock();
+    const auto before = fileContents();
+    clerk.alt('A');
+    clerk.type("\nB003便當\n500\n");
+    EXPECT_EQ(clerk.focus(), "cmdCB");
+    clerk.fillIn("txtPaid_no", "A001");
+    clerk.acknowledge(texts::amountOnOtherSide("A001"));
+    EXPECT_EQ(clerk.focus(), "txtPaid_no");
+    for (int time = 0; time < 2; ++time) {
+        clerk.alt('S');
+        clerk.acknowledge(texts::amountOnOtherSide("A001"));
+        EXPECT_EQ(clerk.focus(), "txtPaid_no");
+    }
+    clerk.type("B003");
+    clerk.fillIn("txtIncome", "0\n");
+    EXPECT_EQ(clerk.focus(), "cmdCC");
+    for (int time = 0; time < 2; ++time) {
+        clerk.alt('S');
+        clerk.acknowledge(texts::noJournalAmount);
+        EXPECT_EQ(clerk.focus(), "txtIncome");
+    }
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.type("500");
+    clerk.alt('S');
+    clerk.acknowledge(texts::entrySaved);
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::income, journal::expense}).last(),
+              "B003|500|");
+}
+
 TEST_F(AccountingPage, TheAccountPanelMovesThroughTheRegister)
 {
     unlock();

@@ -173,6 +173,26 @@ TEST_F(PaymentEntry, NothingIsBookedWithoutMoneyOrWithoutADate)
               QStringList({"2026.12.01||", "2026.12.20||200"}));
 }
 
+// A payment row without a payment would count as one more bill, and a B002 line of 0 as one more entry; a tax
+// typed without an amount is no payment at all.
+TEST_F(PaymentEntry, ATaxAloneIsBookedAsItsJournalLine)
+{
+    openOnDebtOf3000();
+    const auto before = fileContents();
+    clerk.type("\n\n130\n\n\n");
+    clerk.acknowledge(texts::nothingPaid);
+    EXPECT_EQ(clerk.focus(), "txt_a11");
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.type("0\n\n130\n\n\n");
+    EXPECT_EQ(clerk.focus(), "cmd_ok");
+    clerk.type("\n");
+    clerk.acknowledge(texts::paymentSaved);
+    EXPECT_EQ(charges(), QStringList{"A-2|3000|"});
+    EXPECT_EQ(rowsOf(onDisk().journal, {journal::code, journal::text, journal::income}),
+              QStringList{"B004|外加營稅|130"});
+}
+
 TEST_F(PaymentEntry, AnAmountCalledAMistakeIsNeverSaved)
 {
     openOnDebtOf3000();

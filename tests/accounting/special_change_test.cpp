@@ -177,6 +177,52 @@ TEST_F(SpecialChange, TheSettlementHoldsTheMarkAgainstWhatIsOwed)
     EXPECT_EQ(clerk.text("txtAb_3"), "支票");
 }
 
+// Without one of the two marks the order would drop out of the business statistics under both.
+TEST_F(SpecialChange, AnOrderIsStoredOnlyWithAMarkHoweverOftenTheSaveIsPressed)
+{
+    lookUp();
+    const auto before = fileContents();
+    clerk.alt('Z');
+    clerk.fillIn("txtIntt", "3000\t");
+    clerk.acknowledge(texts::paidButOwing);
+    EXPECT_EQ(clerk.focus(), "txtInman");
+    for (int time = 0; time < 3; ++time) {
+        clerk.alt('S');
+        clerk.acknowledge(texts::unknownMark);
+        EXPECT_EQ(clerk.focus(), "cmdCancel");
+    }
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.fillIn("txtInman", "-");
+    clerk.alt('S');
+    clerk.acknowledge(texts::changeSaved);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::settlementMark, order::received}).first(), "-|3000");
+}
+
+// The allowance reaches the owed amount only at the save, which holds the mark against it as leaving the
+// received amount does.
+TEST_F(SpecialChange, TheSaveHoldsTheMarkAgainstAnAmountChangedAfterTheReceivedAmount)
+{
+    lookUp();
+    const auto before = fileContents();
+    clerk.alt('Z');
+    clerk.fillIn("txtIntt", "\t");
+    EXPECT_EQ(clerk.focus(), "cmdSave");
+    clerk.fillIn("txtNtx_1", "50");
+    clerk.alt('S');
+    clerk.acknowledge(texts::paidButOwing);
+    EXPECT_EQ(clerk.focus(), "txtInman");
+    clerk.alt('S');
+    clerk.acknowledge(texts::unknownMark);
+    EXPECT_EQ(fileContents(), before);
+
+    clerk.fillIn("txtInman", "-");
+    clerk.alt('S');
+    clerk.acknowledge(texts::changeSaved);
+    EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::settlementMark, order::allowance, order::owed}).first(),
+              "-|50|-50");
+}
+
 TEST_F(SpecialChange, ItPrintsTheShownOrderAndThenStartsFromTheNewest)
 {
     lookUp();

@@ -60,6 +60,7 @@ TEST_F(Accounting, TheBalanceIncludesMarkedRowsAndThePendingEntryOnce)
 TEST_F(Accounting, AnEntryIsStoredOnlyWithADateAndACodeOfTheList)
 {
     beginJournalEntry(tables, clock.today());
+    tables.journal.set(journal::income, 100);
     const std::tuple<const char *, QDate, EntryFault> cases[] = {
         {"B002", clock.today(), EntryFault::None},        {"A024", {}, EntryFault::NoDate},
         {"b002", clock.today(), EntryFault::UnknownCode}, {"B013", clock.today(), EntryFault::UnknownCode},
@@ -68,6 +69,35 @@ TEST_F(Accounting, AnEntryIsStoredOnlyWithADateAndACodeOfTheList)
         tables.journal.set(journal::code, code);
         tables.journal.set(journal::date, date);
         EXPECT_EQ(entryFault(tables), fault) << code;
+    }
+}
+
+// Every statistic counts an A code by its expense and a B code by its income: any other amount would be in no
+// figure, and an entry without an amount would only be one more row.
+TEST_F(Accounting, AnEntryIsStoredOnlyWithItsMoneyOnTheSideOfItsCode)
+{
+    struct Case {
+        const char *code;
+        int income, expense;
+        AmountFault fault;
+    };
+    const Case cases[] = {{"B003", 500, 0, AmountFault::None},      {"A001", 0, 500, AmountFault::None},
+                          {"A001", 500, 0, AmountFault::OtherSide}, {"B003", 0, 500, AmountFault::OtherSide},
+                          {"B003", 500, 1, AmountFault::OtherSide}, {"A001", -1, 500, AmountFault::OtherSide},
+                          {"B003", 0, 0, AmountFault::NoAmount},    {"A001", 0, 0, AmountFault::NoAmount},
+                          {"C001", 5, 5, AmountFault::None},        {"", 0, 0, AmountFault::NoAmount}};
+    beginJournalEntry(tables, clock.today());
+    for (const auto &[code, income, expense, fault] : cases) {
+        EXPECT_EQ(amountFault(code, income, expense), fault) << code << " " << income << " " << expense;
+        if (QString(code).isEmpty() || code[0] == 'C')
+            continue;
+        tables.journal.set(journal::code, code);
+        tables.journal.set(journal::income, income);
+        tables.journal.set(journal::expense, expense);
+        const EntryFault entry = fault == AmountFault::None       ? EntryFault::None
+                                 : fault == AmountFault::NoAmount ? EntryFault::NoAmount
+                                                                  : EntryFault::AmountOnOtherSide;
+        EXPECT_EQ(entryFault(tables), entry) << code << " " << income << " " << expense;
     }
 }
 

@@ -140,7 +140,9 @@ TEST_F(Payments, NothingIsBookedWithoutADateOrWithoutMoney)
     const std::pair<Payment, PaymentFault> cases[] = {
         {{.amount = 1000}, PaymentFault::NoDate},
         {{.date = part.date}, PaymentFault::NothingPaid},
-        {{.date = part.date, .tax = 50}, PaymentFault::NothingPaid},
+        {{.date = part.date, .tax = 50, .isAmountBlank = true}, PaymentFault::NothingPaid},
+        {{.date = part.date, .tax = 0}, PaymentFault::NothingPaid},
+        {{.date = part.date, .tax = 50}, PaymentFault::None},
         {{.date = part.date, .allowance = 100}, PaymentFault::None},
         {{.date = part.date, .amount = -200}, PaymentFault::None}};
     for (const auto &[payment, fault] : cases) {
@@ -151,6 +153,21 @@ TEST_F(Payments, NothingIsBookedWithoutADateOrWithoutMoney)
         EXPECT_FALSE(clearAccount(tables, company, payment, clock.today()));
     }
     EXPECT_EQ(fileContents(), before);
+}
+
+// A payment row without a payment would count as one more bill, and a B002 line of 0 as one more entry.
+TEST_F(Payments, ATaxAloneIsBookedAsItsJournalLineAndNothingElse)
+{
+    const QStringList charges = rowsOf(onDisk().charges, {charge::plate, charge::owed});
+    ASSERT_TRUE(
+        savePayment(tables, company, {.date = part.date, .tax = 130, .invoice = "XY1"}, clock.today()));
+    EXPECT_EQ(
+        journalRows(),
+        QStringList{
+            R"(2026.12.20|B004|外加營稅|130||2026.12.26|會記.欠帳入金.車號A-1同公司\\T01發票\\XY1\\外加營稅)"});
+    EXPECT_EQ(rowsOf(onDisk().charges, {charge::plate, charge::owed}), charges);
+    EXPECT_EQ(debts(), QStringList({"9|", "9|", "9|"})) << "as they were";
+    EXPECT_EQ(tables.journal[journal::code], "B004");
 }
 
 TEST_F(Payments, ClearingBooksTheMoneyAndRemovesTheAccountAlone)

@@ -103,13 +103,14 @@ TEST_F(SettingsEditor, AfterAFailedStoreTheChangesStayUntilGivenUp)
 }
 
 // "5" would be a rate of 500 %.
-TEST_F(SettingsEditor, ARateOfOneOrMoreIsRefusedWithATipAndWhatWasThereComesBack)
+// At 1 or more the rate was typed as a percentage; at -1 every tax figure would divide by 0.
+TEST_F(SettingsEditor, ARateBelowZeroOrOfOneOrMoreIsRefusedWithATipAndWhatWasThereComesBack)
 {
     clerk.click("cmdUpd");
     clerk.fillIn("txtn005", "0.06");
     clerk.click("txtPana");
     const QString valid = clerk.text("txtn005");
-    for (const char *typed : {"5\n", "1\t", "12.5\n"}) {
+    for (const char *typed : {"5\n", "1\t", "12.5\n", "-0.01\n", "-1\t", "-5\n"}) {
         clerk.fillIn("txtn005", typed);
         EXPECT_EQ(clerk.tip(), texts::taxRateRule) << typed;
         EXPECT_EQ(clerk.focus(), "txtn005") << typed;
