@@ -207,7 +207,8 @@ TEST_F(Order, AnArchivedOrderWithADateThatCannotBeReadCanBeCorrected)
         orders.set(date, QDate(2026, 3, 1));
         EXPECT_FALSE(rules::blankedDate(orders));
         EXPECT_TRUE(rules::saveArchivedOrder(books));
-        EXPECT_EQ(rowsOf(onDisk().archivedOrders, {date, order::remarks}), QStringList{"2026.03.01|只改備註"});
+        EXPECT_EQ(rowsOf(onDisk().archivedOrders, {date, order::remarks}),
+                  QStringList{"2026.03.01|只改備註"});
         spoil("carwk2.dbf", tables.archivedOrders, 1, date, before);
     }
 }
