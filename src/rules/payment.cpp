@@ -89,20 +89,23 @@ bool PaymentEntry::isCalledMistake(const Payment &payment) const
     return m_mistake == std::pair(payment.amount, payment.allowance);
 }
 
-bool savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+bool savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today,
+                 QStringList *debtsLeft)
 {
     if (faultOf(payment) != PaymentFault::None)
         return false;
+    accountFigures(tables, account); // an account that cannot be summed takes no payment
     store::Transaction transaction(tables.database);
     addPaymentRow(tables.charges, account, payment, today);
     book(tables, account, payment, "欠帳入金", today);
-    updatePreviousDebts(tables);
+    updatePreviousDebts(tables, debtsLeft);
     tables.openOrders.last();
     transaction.commit();
     return true;
 }
 
-bool clearAccount(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+bool clearAccount(TableSet &tables, const Account &account, const Payment &payment, QDate today,
+                  QStringList *debtsLeft)
 {
     if (faultOf(payment) != PaymentFault::None
         || !remainingDebt(accountFigures(tables, account), payment).isZero())
@@ -110,7 +113,7 @@ bool clearAccount(TableSet &tables, const Account &account, const Payment &payme
 
     store::Transaction transaction(tables.database);
     book(tables, account, payment, "簽帳現入", today);
-    removeAccount(tables, account);
+    removeAccount(tables, account, debtsLeft);
     tables.openOrders.last();
     transaction.commit();
     return true;

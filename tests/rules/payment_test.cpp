@@ -55,6 +55,20 @@ protected:
     {
         return rowsOf(onDisk().openOrders, {open_order::previousDebt, open_order::totalOwed});
     }
+    // Each of these orders as a check-in would write it now.
+    void expectAsCheckedIn(const std::vector<int> &orders, const char *after)
+    {
+        TableSet &books = onDisk();
+        for (const int number : orders) {
+            const store::Record order = books.openOrders.record(number);
+            const AccountFigures account = accountFigures(books, Account::of(order));
+            EXPECT_EQ(order[open_order::previousBills], account.billCount) << after << ", order " << number;
+            EXPECT_EQ(order[open_order::previousDebt], account.receivable()) << after << ", order " << number;
+            EXPECT_EQ(order[open_order::totalOwed], order[order::owed] + account.receivable())
+                << after << ", order " << number;
+        }
+    }
+
     QStringList journalRows() { return rowsOf(onDisk().journal, journal::layout().fields); }
     QString lastCharge()
     {
@@ -235,6 +249,60 @@ TEST_F(Payments, EveryChangeToAnAccountBringsTheDebtOfItsOpenOrdersUpToDate)
     tables.openOrders.forEach([&](const store::Record &order) {
         EXPECT_EQ(order[open_order::previousDebt], accountFigures(tables, Account::of(order)).receivable());
     });
+}
+
+// As a check-in writes them: the bills of the account, its receivable, and the total owed that follows.
+TEST_F(Payments, EachChangeToAnAccountWritesTheBillsTheDebtAndTheTotalOwedOfAnOpenOrderTogether)
+{
+    tables.openOrders.goTo(3);
+    tables.openOrders.set(order::settlementMark, "-");
+    tables.openOrders.set(order::payDate, clock.today());
+    ASSERT_EQ(archiveOrder(tables, clock.today()), Archiving::Done);
+    expectAsCheckedIn({1, 2}, "archiving");
+    ASSERT_TRUE(savePayment(tables, company, {.date = clock.today(), .amount = 100}, clock.today()));
+    expectAsCheckedIn({1, 2}, "a payment");
+    ASSERT_TRUE(clearAccount(tables, single, {.date = clock.today(), .amount = 700}, clock.today()));
+    expectAsCheckedIn({1, 2}, "a clearing");
+    EXPECT_EQ(
+        rowsOf(onDisk().openOrders, {order::plate, open_order::previousBills, open_order::previousDebt}),
+        QStringList({"A-1|4|5700", "A-11||"}));
+}
+
+// Another customer's damaged order or bill stops nobody else's payment: it is left as it was, and named once.
+TEST_F(Payments, AFigureThatCannotBeReadLeavesOnlyTheOrdersThatWouldComputeWithIt)
+{
+    addBill("B-1", "", "400");
+    addOrder("B-1", "", "0");
+    addOrder("C-1", "", "0");
+    spoil("carwkwk.dbf", tables.charges, 5, charge::owed, "*****");
+    spoil("wkwk.dbf", tables.openOrders, 2, open_order::previousDebt, "*****"); // about to be written over
+    spoil("wkwk.dbf", tables.openOrders, 5, order::owed, "*****");
+    QStringList left = {
+        "carwkwk.dbf：第 5 筆資料的欄位 insm 存的是「*****」，不是可以讀的數字。",
+        "wkwk.dbf：第 5 筆資料的欄位 insm 存的是「*****」，不是可以讀的數字。",
+    };
+    const auto leftOrders = [this] {
+        QByteArray stored;
+        for (const int number : {4, 5}) {
+            for (const store::Field &field :
+                 {open_order::previousBills, open_order::previousDebt, open_order::totalOwed, order::owed})
+                stored += onDisk().openOrders.record(number).bytes(field);
+        }
+        return stored;
+    };
+    const QByteArray untouched = leftOrders();
+
+    QStringList named;
+    ASSERT_TRUE(savePayment(onDisk(), company, part, clock.today(), &named));
+    EXPECT_EQ(named, left);
+    expectAsCheckedIn({1, 2, 3}, "a payment");
+    EXPECT_EQ(leftOrders(), untouched);
+
+    named.clear();
+    removeAccount(onDisk(), single, &named);
+    left[0].replace("第 5 筆", "第 4 筆"); // A-11's bill is gone
+    EXPECT_EQ(named, left) << "once each, on every change";
+    expectAsCheckedIn({1, 2, 3}, "a clearing");
 }
 
 TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
