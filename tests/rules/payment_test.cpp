@@ -6,6 +6,7 @@
 #include "store/big5.h"
 #include "store/error.h"
 #include "support/books.h"
+#include "support/memory_disk.h"
 #include "tables/charge.h"
 #include "tables/journal.h"
 
@@ -303,6 +304,47 @@ TEST_F(Payments, AFigureThatCannotBeReadLeavesOnlyTheOrdersThatWouldComputeWithI
     left[0].replace("第 5 筆", "第 4 筆"); // A-11's bill is gone
     EXPECT_EQ(named, left) << "once each, on every change";
     expectAsCheckedIn({1, 2, 3}, "a clearing");
+}
+
+// A charge row corrected by hand and the debts that follow from it are one commit, wherever a kill cuts it
+// off.
+TEST_F(Payments, ACorrectionOfChargesKeepsTheDebtsInStepWhereverItIsCutOff)
+{
+    updatePreviousDebts(tables);
+    tables.charges.goTo(4);
+    tables.charges.setMarked(true);
+    tables.charges.store();
+    const support::Files start = fileContents();
+    const std::function<void(TableSet &)> corrections[] = {
+        [](TableSet &books) {
+            books.charges.goTo(1);
+            books.charges.set(charge::owed, 1000);
+            storeCharge(books);
+        },
+        [](TableSet &books) { packCharges(books); },
+    };
+    for (const auto &correct : corrections) {
+        for (int passes = 0; !HasFailure(); ++passes) {
+            support::MemoryDisk disk(start);
+            {
+                store::Database database(disk);
+                TableSet books = TableSet::open(database);
+                disk.failAfter(passes);
+                support::errorOf([&] { correct(books); });
+                disk.repair();
+            }
+            support::MemoryDisk killed = disk.afterKill();
+            store::Database database(killed);
+            TableSet books = TableSet::open(database);
+            books.openOrders.forEach([&](const store::Record &order) {
+                const AccountFigures account = accountFigures(books, Account::of(order));
+                EXPECT_EQ(order[open_order::previousBills], account.billCount) << passes;
+                EXPECT_EQ(order[open_order::previousDebt], account.receivable()) << passes;
+            });
+            if (!disk.hasFailed())
+                break;
+        }
+    }
 }
 
 TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)
