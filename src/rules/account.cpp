@@ -46,11 +46,7 @@ std::vector<int> findPlate(const store::Table &table, const QString &plate)
 
 AccountKey AccountKey::of(const store::Record &row)
 {
-    const auto keyOf = [&row](const store::Text &field) {
-        const std::string_view stored = row.trimmedBytes(field);
-        return stored.find_first_not_of(' ') == std::string_view::npos ? std::string_view() : stored;
-    };
-    return {.plate = keyOf(vehicle::plate), .companyCode = keyOf(vehicle::companyCode)};
+    return {.plate = row.trimmedBytes(vehicle::plate), .companyCode = row.trimmedBytes(vehicle::companyCode)};
 }
 
 Account Account::of(const store::Record &vehicleOrOrder)
@@ -85,15 +81,14 @@ AccountFigures &AccountFigures::operator+=(const AccountFigures &other)
     return *this;
 }
 
-void AccountFigures::add(const store::Record &row)
+AccountFigures AccountFigures::of(const store::Record &row)
 {
-    const store::Decimal rowOwed = row[charge::owed];
     const store::Decimal payment = row[charge::payment];
-    const store::Decimal allowance = row[charge::paymentAllowance];
-    ++(payment.isZero() ? billCount : paymentCount);
-    owed += rowOwed;
-    payments += payment;
-    allowances += allowance;
+    return {.billCount = payment.isZero() ? 1 : 0,
+            .paymentCount = payment.isZero() ? 0 : 1,
+            .owed = row[charge::owed],
+            .payments = payment,
+            .allowances = row[charge::paymentAllowance]};
 }
 
 AccountFigures sumCharges(const store::Table &charges, const store::Condition &rows)
@@ -101,7 +96,7 @@ AccountFigures sumCharges(const store::Table &charges, const store::Condition &r
     AccountFigures figures;
     charges.forEach([&](const store::Record &row) {
         if (!rows || rows(row))
-            figures.add(row);
+            figures += AccountFigures::of(row);
     });
     return figures;
 }
@@ -149,7 +144,7 @@ void updatePreviousDebts(TableSet &tables, QStringList *debtsLeft)
         debts.push_back({.order = order.recordNumber()});
     });
     tables.charges.forEach([&](const store::Record &row) {
-        std::optional<AccountFigures> ofRow;
+        std::optional<AccountFigures> ofRow; // read once, and only for a row of an open order
         QString unreadable;
         const auto addTo = [&](const Index &index, std::string_view key) {
             const auto match = index.find(key);
@@ -160,13 +155,8 @@ void updatePreviousDebts(TableSet &tables, QStringList *debtsLeft)
                 if (std::exchange(debt.lastRow, row.recordNumber()) == row.recordNumber()
                     || !debt.unreadable.isEmpty())
                     continue;
-                if (!ofRow && unreadable.isEmpty()) {
-                    unreadable = whyUnreadable([&] {
-                        AccountFigures figures;
-                        figures.add(row);
-                        ofRow = figures;
-                    });
-                }
+                if (!ofRow && unreadable.isEmpty())
+                    unreadable = whyUnreadable([&] { ofRow = AccountFigures::of(row); });
                 if (ofRow)
                     debt.account += *ofRow;
                 else
@@ -186,17 +176,19 @@ void updatePreviousDebts(TableSet &tables, QStringList *debtsLeft)
         const store::Selection everyOrder(orders, store::Condition());
         for (Debt &debt : debts) {
             const store::Record order = orders.record(debt.order);
+            store::Decimal owed;
             if (debt.unreadable.isEmpty())
-                debt.unreadable = whyUnreadable([&] { order[order::owed]; });
+                debt.unreadable = whyUnreadable([&] { owed = order[order::owed]; });
             if (!debt.unreadable.isEmpty()) {
                 if (!left.contains(debt.unreadable))
                     left.append(debt.unreadable);
                 continue;
             }
             // What is about to be written over is not read: a figure that cannot be read differs.
+            const store::Decimal receivable = debt.account.receivable();
             if (order.readNumber(open_order::previousBills) == store::Decimal(debt.account.billCount)
-                && order.readNumber(open_order::previousDebt) == debt.account.receivable()
-                && order.readNumber(open_order::totalOwed) == order[order::owed] + debt.account.receivable())
+                && order.readNumber(open_order::previousDebt) == receivable
+                && order.readNumber(open_order::totalOwed) == owed + receivable)
                 continue;
             orders.goTo(debt.order);
             setPreviousDebts(orders, debt.account);

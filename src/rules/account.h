@@ -11,7 +11,7 @@ store::Condition hasPlate(const QString &plate);
 std::vector<int> findPlate(const store::Table &table, const QString &plate);
 
 // What ties a row of any table with plates to a charge account: its plate and its company code, as stored
-// without trailing blanks. A blank one ties it to none and is empty here.
+// without trailing blanks. An empty one ties it to none.
 struct AccountKey {
     std::string_view plate;
     std::string_view companyCode;
@@ -41,9 +41,8 @@ struct AccountFigures {
 
     AccountFigures &operator+=(const AccountFigures &other);
 
-    // Counts one stored row in. Throws store::UnreadableValue, changing nothing, for a figure that cannot be
-    // read.
-    void add(const store::Record &row);
+    // Of one stored row. Throws store::UnreadableValue for a figure that cannot be read.
+    static AccountFigures of(const store::Record &row);
 };
 
 // Over the stored rows that meet the condition, or over all. Moves nothing.
