@@ -104,8 +104,8 @@ void Dialog::closeEvent(QCloseEvent *event)
 
 bool storeOrAbandon(QWidget *parent, store::Table &table, const Action &store)
 {
-    if (attempt(
-            parent, store ? store : [&table] { table.store(); }))
+    const Action storing = store ? store : [&table] { table.store(); };
+    if (attempt(parent, storing))
         return true;
     if (!ask(parent, texts::abandonUnstored))
         return false;
