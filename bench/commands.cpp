@@ -224,7 +224,8 @@ std::vector<Command> commands()
              tables.archivedOrders.setOrder(store::storedOrder);
              DoNotOptimize(rules::businessStatistics(tables, allYears()));
          }},
-        {"rebuild-all with marked rows", "2000", rules::rebuildAll, markRows, 3},
+        {"rebuild-all with marked rows", "2000", [](tables::TableSet &tables) { rules::rebuildAll(tables); },
+         markRows, 3},
     };
 }
 

@@ -17,10 +17,13 @@ namespace {
 
 constexpr QSize listSize(1200, 640);
 
-QLayout *listWithTotals(store::Table &charges, ChargeList list, const ShownFigures &figures)
+QLayout *listWithTotals(store::Table &charges, ChargeList list, const ShownFigures &figures, Action storeRow)
 {
-    auto *grid =
-        new Grid("Grid1", charges, {.columns = chargeColumns(list), .isEditable = true, .hasMarks = true});
+    auto *grid = new Grid("Grid1", charges,
+                          {.columns = chargeColumns(list),
+                           .isEditable = true,
+                           .hasMarks = true,
+                           .storeRow = std::move(storeRow)});
     return column({grow(underSources(grid)), group(chargeTotals(list, figures))});
 }
 
@@ -38,14 +41,38 @@ ChargeCorrections::ChargeCorrections(QWidget *parent, TableSet &tables, const Op
 {
 }
 
-// The row being corrected is stored first. A failure to bring the debts up to date is told, but keeps
-// nobody in the list: they follow with the next change to an account that succeeds.
+// The row being corrected is stored first, with its debts. A failure to bring the debts up to date is told,
+// but keeps nobody in the list: they follow with the next change to an account that succeeds.
 void ChargeCorrections::done(int result)
 {
-    if (!storeOrAbandon(this, m_tables.charges))
+    if (!storeOrAbandon(this, m_tables.charges, [this] { storeRow(); }))
         return;
-    attempt(this, [this] { rules::updatePreviousDebts(m_tables); });
+    attempt(this, [this] { changeAccounts(rules::updatePreviousDebts); });
     Dialog::done(result);
+}
+
+// Each change of the rows and the debts that follow from it are stored as one.
+void ChargeCorrections::changeAccounts(void (*change)(TableSet &, QStringList *))
+{
+    QStringList left;
+    change(m_tables, &left);
+    tellAny(this, texts::debtsLeft, left);
+}
+
+void ChargeCorrections::storeRow()
+{
+    if (m_tables.charges.isPending())
+        changeAccounts(rules::storeCharge);
+}
+
+QLayout *ChargeCorrections::listWithTotals(ChargeList list, const ShownFigures &figures)
+{
+    return accounting::listWithTotals(m_tables.charges, list, figures, [this] { storeRow(); });
+}
+
+Button *ChargeCorrections::packButton(const QString &caption)
+{
+    return Dialog::packButton("cmdcan_1", caption, [this] { changeAccounts(rules::packCharges); });
 }
 
 ShownFigures ChargeCorrections::following(std::function<rules::AccountFigures()> sum)
@@ -71,14 +98,13 @@ AccountList::AccountList(QWidget *parent, TableSet &tables, const rules::Account
     charges.setOrder(charge::byDate);
     setContent(column({
         closing(banner(">  同 公 司 或 單 一 客 戶 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
-        grow(listWithTotals(charges, ChargeList::Account, figures)),
+        grow(listWithTotals(ChargeList::Account, figures)),
         hints(
             " 2 車號或車主欄顯示(-------)表示在簽帳入金輸入的",
             " 3 可新增 ,可更改,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
         row({closing(noBillNotice(figures)), overpaidNotice(figures), stretch(),
              sortButton("cmd_te", "用車號排序", [&charges] { charges.setOrder(charge::byCompanyAndPlate); }),
-             gap(18), packButton("cmdcan_1", "重整&關閉", charges, charge::byCompanyAndPlate),
-             closeButton("cmdCan")}),
+             gap(18), packButton("重整&關閉"), closeButton("cmdCan")}),
     }));
 }
 
@@ -91,7 +117,7 @@ AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
     charges.setOrder(charge::byCompanyAndPlate);
     setContent(column({
         closing(banner(">   全 部 欠 帳 單 (瀏 覽 更 改 刪 除)   <")),
-        grow(listWithTotals(charges, ChargeList::All, figures)),
+        grow(listWithTotals(ChargeList::All, figures)),
         hints(
             " 2 車號或車主欄顯示(-------)表示在欠帳入金輸入的",
             " 3 不可新增 ,可更改同公司,金額,備註,可刪除(在第二個小欄位點一下,變成黑色即示刪除,重整后就會消除這筆記錄)( w 表示這個欄位可更改,良心的建議不要隨意更改)   "),
@@ -102,8 +128,7 @@ AllChargesList::AllChargesList(QWidget *parent, TableSet &tables)
                           {"cmdbb", "用維修日排序", charge::byDate},
                           {"cmddd", "用歸檔日排序", charge::byEntryDate}},
                          0),
-             gap(18), packButton("cmdcan_1", " \\<M重整&關閉", charges, charge::byCompanyAndPlate),
-             closeButton("cmdCan")}),
+             gap(18), packButton(" \\<M重整&關閉"), closeButton("cmdCan")}),
     }));
 }
 

@@ -7,8 +7,9 @@
 #include <functional>
 #include <optional>
 
-// Where charge bills and payments are corrected by hand. The totals on view follow each row stored; the cash
-// journal does not, and the open orders owe what the accounts hold once the list has closed.
+// Where charge bills and payments are corrected by hand. The totals on view and the debts of the open orders
+// follow each row stored, and the debts are brought up to date once more as the list closes; the cash
+// journal does not follow.
 namespace accounting {
 
 class ChargeCorrections : public CorrectionScreen
@@ -24,9 +25,16 @@ protected:
     // The figures that sum() gives of the rows as stored, taken anew at every refresh.
     billwidgets::ShownFigures following(std::function<rules::AccountFigures()> sum);
 
+    QLayout *listWithTotals(billwidgets::ChargeList list, const billwidgets::ShownFigures &figures);
+    // 重整&關閉
+    forms::Button *packButton(const QString &caption);
+
     tables::TableSet &m_tables;
 
 private:
+    void changeAccounts(void (*change)(tables::TableSet &, QStringList *));
+    void storeRow();
+
     std::optional<rules::AccountFigures> m_figures; // none while a row cannot be read
 };
 

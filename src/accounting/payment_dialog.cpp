@@ -39,7 +39,9 @@ void PaymentDialog::shown()
         tell(this, wording.noBill);
         accept();
     } else if (figures.receivable().isZero() && ask(this, wording.removeSettled)) {
-        rules::removeAccount(m_tables, m_account);
+        QStringList left;
+        rules::removeAccount(m_tables, m_account, &left);
+        tellAny(this, forms::texts::debtsLeft, left);
         tell(this, wording.removed);
         accept();
     }
@@ -141,17 +143,22 @@ void PaymentDialog::sayWhySaveWaits()
 void PaymentDialog::clearAccount()
 {
     bool isCleared = false;
-    attempt(this, [&] { isCleared = rules::clearAccount(m_tables, m_account, payment(), m_today); });
+    QStringList left;
+    attempt(this, [&] { isCleared = rules::clearAccount(m_tables, m_account, payment(), m_today, &left); });
     if (!isCleared)
         return refuseAndFocus(m_method);
+    tellAny(this, forms::texts::debtsLeft, left);
     tell(this, texts::accountCleared);
     accept();
 }
 
 void PaymentDialog::save()
 {
-    if (!checkRefusals(this) || !isBookable() || !rules::savePayment(m_tables, m_account, payment(), m_today))
+    QStringList left;
+    if (!checkRefusals(this) || !isBookable()
+        || !rules::savePayment(m_tables, m_account, payment(), m_today, &left))
         return;
+    tellAny(this, forms::texts::debtsLeft, left);
     tell(this, texts::paymentSaved);
     accept();
 }

@@ -46,8 +46,8 @@ int Dialog::exec()
 
 void Dialog::done(int result)
 {
-    for (const Grid *grid : findChildren<Grid *>()) {
-        if (!storeOrAbandon(this, grid->table()))
+    for (Grid *grid : findChildren<Grid *>()) {
+        if (!storeOrAbandon(this, grid->table(), [grid] { grid->storeRow(); }))
             return;
     }
     QDialog::done(result);
@@ -74,9 +74,16 @@ Button *Dialog::closeButton(const QString &name, const QString &caption, Predica
 Button *Dialog::packButton(const QString &name, const QString &caption, store::Table &table,
                            const store::Order &order)
 {
-    return new Button(name, caption, [this, &table, order] {
+    return packButton(name, caption, [&table, order] {
         table.pack();
         table.setOrder(order);
+    });
+}
+
+Button *Dialog::packButton(const QString &name, const QString &caption, Action pack)
+{
+    return new Button(name, caption, [this, pack = std::move(pack)] {
+        pack();
         accept();
     });
 }
@@ -95,9 +102,10 @@ void Dialog::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool storeOrAbandon(QWidget *parent, store::Table &table)
+bool storeOrAbandon(QWidget *parent, store::Table &table, const Action &store)
 {
-    if (attempt(parent, [&table] { table.store(); }))
+    const Action storing = store ? store : [&table] { table.store(); };
+    if (attempt(parent, storing))
         return true;
     if (!ask(parent, texts::abandonUnstored))
         return false;

@@ -46,6 +46,8 @@ protected:
     // Removes the table's marked records without a question, leaves it in that order and closes.
     Button *packButton(const QString &name, const QString &caption, store::Table &table,
                        const store::Order &order);
+    // The same by `pack`, where more is to be written with the removal in one commit.
+    Button *packButton(const QString &name, const QString &caption, Action pack);
     // The same widget, which now closes the dialog when a mouse button is pressed on it.
     QWidget *closing(QWidget *widget);
 
@@ -61,7 +63,8 @@ private:
     bool m_hasCloseBox;
 };
 
-// Stores a table's pending row. After a failure it offers to give the row up; false if the clerk keeps it.
-[[nodiscard]] bool storeOrAbandon(QWidget *parent, store::Table &table);
+// Stores a table's pending row, by `store` if given. After a failure it offers to give the row up; false if
+// the clerk keeps it.
+[[nodiscard]] bool storeOrAbandon(QWidget *parent, store::Table &table, const Action &store = {});
 
 } // namespace forms

@@ -141,6 +141,12 @@ void Grid::focusFirstField()
     sendFocus(this);
 }
 
+void Grid::storeRow()
+{
+    if (m_table.isPending())
+        m_options.storeRow ? m_options.storeRow() : m_table.store();
+}
+
 void Grid::refresh()
 {
     const bool differs = m_model->reread();

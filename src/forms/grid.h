@@ -9,7 +9,8 @@ namespace forms {
 
 class MaskedEdit;
 
-// A table as rows and columns. Its current row is the table's current record, so leaving a row stores it.
+// A table as rows and columns. Its current row is the table's current record, so leaving a row stores it:
+// the grid does so before it moves, and so do its dialog on closing and the sort buttons.
 //
 // Only the arrow and page keys and a click reach another record. Enter goes along the row, and so does Tab
 // where cells can be changed, until it leaves the grid from the row's end. In an editable cell, typing, Esc
@@ -27,6 +28,9 @@ public:
         bool appends = false; // Down on the last row adds a blank one, unless the table is narrowed
         std::optional<QFont> font;
         Action onChosen; // Enter or a double click, in a list to choose from
+        // Stores the changed current row in place of the table's store(), where what follows from it is to
+        // be written in the same commit.
+        Action storeRow;
     };
 
     Grid(const QString &name, store::Table &table, Options options);
@@ -38,6 +42,9 @@ public:
 
     // For handlers: takes the focus, on the first field of the current record.
     void focusFirstField();
+
+    // The current row, if it has changes, as the grid stores it before it moves. Throws store::Error.
+    void storeRow();
 
     void refresh() override;
     bool commit() override;

@@ -123,8 +123,12 @@ bool Grid::goToCell(int row, int column)
 {
     if (!commit())
         return false;
-    if (m_table.size() > 0)
-        m_table.goTo(m_table.at(std::clamp(row, 0, m_table.size() - 1)).recordNumber());
+    if (m_table.size() > 0) {
+        const int number = m_table.at(std::clamp(row, 0, m_table.size() - 1)).recordNumber();
+        if (number != m_table.recordNumber())
+            storeRow();
+        m_table.goTo(number);
+    }
     m_column = std::clamp(column, firstColumn(), m_model->columnCount() - 1);
     return m_table.hasCurrent();
 }
@@ -155,6 +159,7 @@ void Grid::goDown()
     if (!m_options.appends || m_table.position() < m_table.size() - 1) {
         goToCell(m_table.position() + 1, m_column);
     } else if (commit()) {
+        storeRow();
         m_table.append();
         m_column = 1;
     }

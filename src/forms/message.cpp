@@ -67,6 +67,12 @@ void tell(QWidget *parent, const Message &message, const QString &detail)
     show(box);
 }
 
+void tellAny(QWidget *parent, const Message &message, const QStringList &details)
+{
+    if (!details.isEmpty())
+        tell(parent, message, details.join(u'\n'));
+}
+
 bool ask(QWidget *parent, const Question &question)
 {
     QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::Yes | QMessageBox::No,

@@ -38,6 +38,8 @@ QString blanks(int count);
 
 // Message boxes over the window of `parent`, which is refreshed first. Texts are plain.
 void tell(QWidget *parent, const Message &message, const QString &detail = {});
+// With these, one a line, below it; nothing if there are none.
+void tellAny(QWidget *parent, const Message &message, const QStringList &details);
 [[nodiscard]] bool ask(QWidget *parent, const Question &question);
 
 // Runs an action that writes. If it throws store::Error, shows the screen's own failure box, or else the

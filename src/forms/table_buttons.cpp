@@ -31,9 +31,18 @@ QLayout *moveButtons(QWidget *screen, store::Table &table, const MoveTexts &text
 
 Button *sortButton(const QString &name, const QString &caption, Action sort, Predicate enabled)
 {
-    auto *button = new Button(name, caption, std::move(sort), {std::move(enabled)});
-    QObject::connect(button, &Button::acted, [button] { sendFocus(button->window()->findChild<Grid *>()); });
-    return button;
+    // The row that the grid holds is stored as the grid stores it, before the sort would.
+    const auto button = std::make_shared<Button *>();
+    *button = new Button(name, caption,
+                         [button, sort = std::move(sort)] {
+                             Grid *grid = (*button)->window()->findChild<Grid *>();
+                             if (grid)
+                                 grid->storeRow();
+                             sort();
+                             sendFocus(grid);
+                         },
+                         {std::move(enabled)});
+    return *button;
 }
 
 QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int inForce)

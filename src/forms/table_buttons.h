@@ -27,7 +27,7 @@ struct Sort {
     store::Order order;
 };
 
-// For a dialog with a grid, which gets the focus after the sort.
+// For a dialog with a grid, whose row is stored first and which gets the focus after the sort.
 Button *sortButton(const QString &name, const QString &caption, Action sort, Predicate enabled = always);
 
 // A row of such buttons that each choose an order; the one used last is disabled. `inForce` is the index of

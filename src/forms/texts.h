@@ -16,6 +16,11 @@ inline const Message unreadableValue{
     Icon::Stop, "訊息視窗 ( 資料無法讀取 )",
     lines({"*- - - -有一筆資料無法讀取,這項工作沒有完成!- - - -*", "*- - -請先更正下面這筆資料- - -*"})};
 
+// After a command that went through: the previous debts that would compute with these stay as they were.
+inline const Message debtsLeft{
+    Icon::Exclamation, unreadableValue.title,
+    lines({"*- - -下面的資料無法讀取,用到它的前帳欠款沒有更新!- - -*", "*- - -請先更正下面的資料- - -*"})};
+
 inline const Question abandon{"訊息視窗 ( 放棄編輯 )", "*- - - - -*是否放棄編輯 ? - - - - -*"};
 inline const Question abandonUnstored{abandon.title, "這筆更改無法存檔，是否放棄這筆更改並離開 ?",
                                       Answer::No};

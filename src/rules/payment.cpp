@@ -92,14 +92,16 @@ bool PaymentEntry::isCalledMistake(const Payment &payment) const
     return m_mistake == std::pair(payment.amount, payment.allowance);
 }
 
-bool savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+bool savePayment(TableSet &tables, const Account &account, const Payment &payment, QDate today,
+                 QStringList *debtsLeft)
 {
     if (faultOf(payment) != PaymentFault::None)
         return false;
+    accountFigures(tables, account); // an account that cannot be summed takes no payment
     store::Transaction transaction(tables.database);
     if (payment.paysIntoAccount()) {
         addPaymentRow(tables.charges, account, payment, today);
-        updatePreviousDebts(tables);
+        updatePreviousDebts(tables, debtsLeft);
     }
     book(tables, account, payment, "欠帳入金", today);
     tables.openOrders.last();
@@ -107,7 +109,8 @@ bool savePayment(TableSet &tables, const Account &account, const Payment &paymen
     return true;
 }
 
-bool clearAccount(TableSet &tables, const Account &account, const Payment &payment, QDate today)
+bool clearAccount(TableSet &tables, const Account &account, const Payment &payment, QDate today,
+                  QStringList *debtsLeft)
 {
     if (faultOf(payment) != PaymentFault::None
         || !remainingDebt(accountFigures(tables, account), payment).isZero())
@@ -115,7 +118,7 @@ bool clearAccount(TableSet &tables, const Account &account, const Payment &payme
 
     store::Transaction transaction(tables.database);
     book(tables, account, payment, "簽帳現入", today);
-    removeAccount(tables, account);
+    removeAccount(tables, account, debtsLeft);
     tables.openOrders.last();
     transaction.commit();
     return true;

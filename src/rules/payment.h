@@ -60,12 +60,13 @@ private:
 
 // Adds a payment row, books the money, and brings the previous debt of the open orders up to date; the
 // last open order becomes current. Returns false, and writes nothing, for a payment that faultOf() refuses.
+// Throws store::UnreadableValue, writing nothing, where the account itself cannot be summed.
 [[nodiscard]] bool savePayment(tables::TableSet &tables, const Account &account, const Payment &payment,
-                               QDate today);
+                               QDate today, QStringList *debtsLeft = nullptr);
 
 // Books a payment that leaves no debt, and removes the account instead of adding a row to it. Returns
 // false, and writes nothing, if the payment does not settle the account exactly or faultOf() refuses it.
 [[nodiscard]] bool clearAccount(tables::TableSet &tables, const Account &account, const Payment &payment,
-                                QDate today);
+                                QDate today, QStringList *debtsLeft = nullptr);
 
 } // namespace rules

@@ -27,8 +27,7 @@ void addOpenOrder(store::Table &orders, const store::Record &vehicle, const Acco
                {vehicle::plate, vehicle::make, vehicle::model, vehicle::year, vehicle::engineSize,
                 vehicle::owner, vehicle::companyCode});
     orders.set(order::checkedIn, today);
-    orders.set(open_order::previousBills, account.billCount);
-    orders.set(open_order::previousDebt, account.receivable());
+    setPreviousDebts(orders, account);
     orders.store();
 }
 
@@ -76,7 +75,7 @@ CheckIn checkIn(TableSet &tables, const QString &plate, QDate today)
     return outcome;
 }
 
-Archiving archiveOrder(TableSet &tables, QDate today)
+Archiving archiveOrder(TableSet &tables, QDate today, QStringList *debtsLeft)
 {
     if (!tables.openOrders.hasCurrent())
         return Archiving::NoOrder;
@@ -100,7 +99,7 @@ Archiving archiveOrder(TableSet &tables, QDate today)
         addChargeBill(tables.charges, order, today);
     removeCurrent(tables.openOrders);
     if (isBilled)
-        updatePreviousDebts(tables);
+        updatePreviousDebts(tables, debtsLeft);
     transaction.commit();
     return Archiving::Done;
 }

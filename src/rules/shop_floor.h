@@ -24,7 +24,7 @@ enum class Archiving {
 
 // Moves the current open order into the history, books what was received, and bills what is owed or
 // overpaid to the charge account, whose other open orders then owe that too.
-[[nodiscard]] Archiving archiveOrder(tables::TableSet &tables, QDate today);
+[[nodiscard]] Archiving archiveOrder(tables::TableSet &tables, QDate today, QStringList *debtsLeft = nullptr);
 
 enum class Deletion { Done, NoOrder, WrittenOn };
 

@@ -1,5 +1,6 @@
 #include "rules/totals.h"
 
+#include "store/error.h"
 #include "tables/order.h"
 #include "tables/settings.h"
 
@@ -38,6 +39,16 @@ void setTaxFigures(store::Table &orders, const open_order::TaxFigures &fields, D
     orders.set(fields.beforeTax, beforeTax);
     orders.set(fields.tax, tax);
     orders.set(fields.afterTax, beforeTax + tax);
+}
+
+// Also where what stands there cannot be read as a date: that is to be typed over, not wiped out.
+bool holdsDate(const store::Record &order, const store::Date &field)
+{
+    try {
+        return order[field].isValid();
+    } catch (const store::UnreadableValue &) {
+        return true;
+    }
 }
 
 } // namespace
@@ -89,8 +100,9 @@ bool saveArchivedOrder(TableSet &tables)
 std::optional<store::Date> blankedDate(const store::Table &orders)
 {
     const store::Record stored = orders.record(orders.recordNumber());
+    const store::Record changed = orders.current();
     for (const store::Date &date : {order::checkedIn, order::payDate}) {
-        if (stored[date].isValid() && !orders[date].isValid())
+        if (holdsDate(stored, date) && !holdsDate(changed, date))
             return date;
     }
     return std::nullopt;

@@ -20,7 +20,7 @@ void packAndSort(store::Table &table, const store::Order &order)
 
 } // namespace
 
-void rebuildAll(TableSet &tables)
+void rebuildAll(TableSet &tables, QStringList *debtsLeft)
 {
     store::Transaction transaction(tables.database);
     packAndSort(tables.makeList, make_list::byName);
@@ -29,7 +29,7 @@ void rebuildAll(TableSet &tables)
     packAndSort(tables.mechanics, mechanic::byCode);
     packAndSort(tables.archivedOrders, archived_order::byPlate);
     packAndSort(tables.charges, charge::byCompanyAndPlate);
-    updatePreviousDebts(tables);
+    updatePreviousDebts(tables, debtsLeft);
     packAndSort(tables.vehicles, vehicle::byPlate);
     tables.openOrders.setOrder(open_order::byCheckIn);
     for (int key = catalogue::firstKey; key <= catalogue::lastKey; ++key)

@@ -7,7 +7,7 @@ namespace rules {
 
 // Packs every table but the open orders, and leaves each on the first record of its regular order. The
 // open orders owe what the packed charge accounts then hold.
-void rebuildAll(tables::TableSet &tables);
+void rebuildAll(tables::TableSet &tables, QStringList *debtsLeft = nullptr);
 
 // Packs the memos and puts them in order of creation. If that removes the memo that holds the whiteboard,
 // its text moves to the memo that then comes first in the file.

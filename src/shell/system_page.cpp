@@ -7,6 +7,7 @@
 #include "forms/labels.h"
 #include "forms/layout.h"
 #include "forms/look.h"
+#include "forms/texts.h"
 #include "rules/upkeep.h"
 #include "shell/texts.h"
 #include "tables/lookup.h"
@@ -94,7 +95,9 @@ void SystemPage::rebuild()
     // No events are handled while the work runs, so the busy label must be painted now.
     Form::of(this)->refresh();
     repaint();
-    rules::rebuildAll(m_tables);
+    QStringList left;
+    rules::rebuildAll(m_tables, &left);
+    tellAny(this, forms::texts::debtsLeft, left);
     tell(this, texts::rebuilt);
 }
 

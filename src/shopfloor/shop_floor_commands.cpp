@@ -40,8 +40,10 @@ void ShopFloorPage::checkIn()
 void ShopFloorPage::archive()
 {
     m_desk.sheet = Sheet::First;
-    if (rules::archiveOrder(m_desk.tables, m_desk.clock.today()) == rules::Archiving::Done) {
+    QStringList left;
+    if (rules::archiveOrder(m_desk.tables, m_desk.clock.today(), &left) == rules::Archiving::Done) {
         m_shownPosition = orders().count();
+        tellAny(this, forms::texts::debtsLeft, left);
         tell(this, texts::archived);
     } else {
         tell(this, texts::notSettled);

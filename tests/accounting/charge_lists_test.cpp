@@ -2,6 +2,7 @@
 #include "accounting/charge_lists.h"
 #include "accounting/texts.h"
 #include "forms/texts.h"
+#include "rules/account.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -107,6 +108,44 @@ TEST_F(ChargeLists, TheOpenOrdersOweWhatTheCorrectedAccountsHold)
     clerk.clickCell("Grid1", 0, 0);
     clerk.alt('M');
     EXPECT_EQ(debts(), QStringList({"1200|1200", "|"}));
+}
+
+// A row is stored by leaving it, or packed away, together with the debts of the open orders that follow from
+// it, or else neither is: the clerk is told that nothing was stored, and it was not.
+TEST_F(ChargeLists, ACorrectionAndTheDebtsThatItMovesAreStoredAsOne)
+{
+    for (const char *plate : {"A-1", "B-1"})
+        support::addRecord(tables.openOrders, {{order::plate, plate}, {order::companyCode, "T01"}});
+    rules::updatePreviousDebts(tables);
+    const auto debts = [this] {
+        return support::rowsOf(onDisk().openOrders, {open_order::previousBills, open_order::previousDebt});
+    };
+    const auto storedTogether = [&](const std::function<void()> &store, const QStringList &stored,
+                                    const QStringList &owed) {
+        const QStringList chargesBefore = charges();
+        const QStringList debtsBefore = debts();
+        disk.failNextWriteTo("wkwk.dbf");
+        store();
+        clerk.acknowledge(forms::texts::notStored);
+        EXPECT_EQ(clerk.window(), "input_bb");
+        EXPECT_EQ(charges(), chargesBefore);
+        EXPECT_EQ(debts(), debtsBefore);
+        store();
+        EXPECT_EQ(charges(), stored);
+        EXPECT_EQ(debts(), owed);
+    };
+    ASSERT_EQ(debts(), QStringList({"2|2200", "1|1000"}));
+
+    clerk.alt('B');
+    clerk.clickCell("Grid1", 0, owedColumn);
+    clerk.type("1500");
+    storedTogether([this] { clerk.press(Qt::Key_Down); },
+                   {"B-1||700", "A-2|1500|", "A-1|500|", "--------||300"}, {"2|1700", "1|500"});
+
+    clerk.clickCell("Grid1", 2, 0);
+    storedTogether([this] { clerk.click("cmdcan_1"); }, {"B-1||700", "A-2|1500|", "--------||300"},
+                   {"1|1200", "1|500"});
+    EXPECT_EQ(clerk.window(), "mainform");
 }
 
 TEST_F(ChargeLists, TheCaptionOfThePaymentsScrollsWithTheirColumns)

@@ -1,5 +1,7 @@
 #include "accounting/account_panel_test.h"
+#include "accounting/payment_dialog.h"
 #include "accounting/texts.h"
+#include "forms/texts.h"
 #include "rules/account.h"
 #include "rules/journal.h"
 #include "rules/shop_floor.h"
@@ -250,6 +252,35 @@ TEST_F(PaymentEntry, AFailedClearingOrSaveWritesNothingAndCanBeRepeated)
     clerk.acknowledge(texts::paymentSaved);
     EXPECT_EQ(charges(), QStringList({"A-2|3000|", "--------||3000"}));
     EXPECT_EQ(onDisk().journal.count(), 1);
+}
+
+// B-1's open order holds an owed amount that cannot be read: the payment of T01 goes through all the same,
+// and the order that cannot be brought up to date is named.
+TEST_F(PaymentEntry, AnotherCustomersFigureThatCannotBeReadIsNamedAndStopsNoPayment)
+{
+    addCharge("A-2", "T01", "2026.12.01", "3000");
+    addCharge("B-1", "", "2026.12.02", "700");
+    for (const char *plate : {"A-1", "B-1"})
+        addRecord(tables.openOrders,
+                  {{order::plate, plate}, {order::companyCode, plate == QString("A-1") ? "T01" : ""}});
+    rules::updatePreviousDebts(tables);
+    spoil("wkwk.dbf", tables.openOrders, 2, order::owed, "*****");
+    TableSet &books = onDisk();
+    open([&](QWidget *parent) {
+        accounting::PaymentDialog(parent, books, books.vehicles.record(1), clock.today()).exec();
+    });
+    clerk.fillIn("txt_a11", "1000\n\n\n\n\n");
+    clerk.alt('S');
+    const forms::Message &left = forms::texts::debtsLeft;
+    clerk.acknowledge(
+        {left.icon, left.title, forms::lines({left.text, {}, "wkwk.dbf：第 2 筆資料的欄位 insm"})});
+    clerk.acknowledge(texts::paymentSaved);
+    EXPECT_EQ(rowsOf(onDisk().openOrders, {open_order::previousDebt}).first(), "2000");
+    EXPECT_EQ(
+        QString::fromStdString(std::string(onDisk().openOrders.record(2).bytes(open_order::previousDebt)))
+            .trimmed(),
+        "700")
+        << "left as it was";
 }
 
 TEST_F(PaymentEntry, ClearingAnAccountLeavesTheRowsOfOthersThatWereMarked)

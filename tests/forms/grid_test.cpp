@@ -22,7 +22,7 @@ enum Column { Mark, Name, Phone, Created, Trade, Relation };
 class CardsDialog : public Dialog
 {
 public:
-    CardsDialog(QWidget *parent, store::Table &cards)
+    CardsDialog(QWidget *parent, store::Table &cards, Action storeRow = {})
         : Dialog(parent, {.name = "cards"})
     {
         setContent(
@@ -34,7 +34,8 @@ public:
                                           latin({"關係", card::relation})},
                               .isEditable = true,
                               .hasMarks = true,
-                              .appends = true}),
+                              .appends = true,
+                              .storeRow = std::move(storeRow)}),
                     row({recordCounter(cards), stretch(),
                          sortButtons(cards, {{"sort", "排序", card::byTrade}}), closeButton("close")})}));
     }
@@ -303,6 +304,35 @@ TEST_F(EditableGrid, TypingAndASortBringTheirRowIntoView)
         EXPECT_EQ(bar->value(), 0);
     }
     EXPECT_EQ(clerk.focus(), "grid");
+}
+
+// Wherever the grid stores a changed row, the screen's own store does it, and nothing else stores it first.
+TEST_F(EditableGrid, AScreenThatStoresItsRowItselfStoresEachChangedRowThatIsLeft)
+{
+    for (const char *name : {"Bob", "Dan", "Fay"})
+        addRecord(tables.cards, {{card::name, name}});
+    QStringList storedBy;
+    open([&](QWidget *parent) {
+        CardsDialog(parent, tables.cards, [&] {
+            storedBy << tables.cards[card::name];
+            tables.cards.store();
+        }).exec();
+    });
+    const std::pair<const char *, Action> leavings[] = {
+        {"Amy", [this] { clerk.press(Qt::Key_Down); }},
+        {"Cat", [this] { clerk.press(Qt::Key_Up); }},
+        {"Eve", [this] { clerk.clickCell("grid", 0, Name); }},
+        {"Gus", [this] { clerk.press(Qt::Key_Down); }},
+        {"Ian", [this] { clerk.click("sort"); }},
+        {"Kim", [this] { clerk.alt('X'); }},
+    };
+    for (const auto &[name, leave] : leavings) {
+        clerk.type(QString(name) + "\n");
+        press({Qt::Key_Backtab});
+        leave();
+    }
+    EXPECT_EQ(storedBy, QStringList({"Amy", "Cat", "Eve", "Gus", "Ian", "Kim"}));
+    EXPECT_EQ(clerk.window(), "mainform");
 }
 
 TEST_F(EditableGrid, ARowThatCannotBeStoredStaysUntilItIsStoredOrGivenUp)

@@ -194,6 +194,29 @@ TEST_F(Order, AnArchivedOrderKeepsTheDatesThatItHas)
     EXPECT_EQ(rowsOf(onDisk().archivedOrders, {order::payDate, order::remarks}).last(), "|無買單日期");
 }
 
+// What stands there is to be typed over: neither a good date nor a change elsewhere is refused for it, but
+// blanking it is.
+TEST_F(Order, AnArchivedOrderWithADateThatCannotBeReadCanBeCorrected)
+{
+    addRecord(tables.archivedOrders, {{order::checkedIn, "2026.12.01"}, {order::payDate, "2026.12.02"}});
+    for (const store::Date &date : {order::checkedIn, order::payDate}) {
+        const QByteArray before = spoil("carwk2.dbf", tables.archivedOrders, 1, date, "2026x3q1");
+        TableSet &books = onDisk();
+        store::Table &orders = books.archivedOrders;
+        orders.first();
+        orders.set(order::remarks, "只改備註");
+        EXPECT_FALSE(rules::blankedDate(orders)) << date.name.toString().toStdString();
+        orders.set(date, QDate());
+        EXPECT_EQ(rules::blankedDate(orders)->name, date.name);
+        orders.set(date, QDate(2026, 3, 1));
+        EXPECT_FALSE(rules::blankedDate(orders));
+        EXPECT_TRUE(rules::saveArchivedOrder(books));
+        EXPECT_EQ(rowsOf(onDisk().archivedOrders, {date, order::remarks}),
+                  QStringList{"2026.03.01|只改備註"});
+        spoil("carwk2.dbf", tables.archivedOrders, 1, date, before);
+    }
+}
+
 TEST_F(Order, AnArchivedOrderWithAFigureThatCannotBeReadIsNotTotalled)
 {
     addRecord(tables.archivedOrders,

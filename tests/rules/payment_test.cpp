@@ -6,6 +6,7 @@
 #include "store/big5.h"
 #include "store/error.h"
 #include "support/books.h"
+#include "support/memory_disk.h"
 #include "tables/charge.h"
 #include "tables/journal.h"
 
@@ -55,6 +56,20 @@ protected:
     {
         return rowsOf(onDisk().openOrders, {open_order::previousDebt, open_order::totalOwed});
     }
+    // Each of these orders as a check-in would write it now.
+    void expectAsCheckedIn(const std::vector<int> &orders, const char *after)
+    {
+        TableSet &books = onDisk();
+        for (const int number : orders) {
+            const store::Record order = books.openOrders.record(number);
+            const AccountFigures account = accountFigures(books, Account::of(order));
+            EXPECT_EQ(order[open_order::previousBills], account.billCount) << after << ", order " << number;
+            EXPECT_EQ(order[open_order::previousDebt], account.receivable()) << after << ", order " << number;
+            EXPECT_EQ(order[open_order::totalOwed], order[order::owed] + account.receivable())
+                << after << ", order " << number;
+        }
+    }
+
     QStringList journalRows() { return rowsOf(onDisk().journal, journal::layout().fields); }
     QString lastCharge()
     {
@@ -252,6 +267,101 @@ TEST_F(Payments, EveryChangeToAnAccountBringsTheDebtOfItsOpenOrdersUpToDate)
     tables.openOrders.forEach([&](const store::Record &order) {
         EXPECT_EQ(order[open_order::previousDebt], accountFigures(tables, Account::of(order)).receivable());
     });
+}
+
+// As a check-in writes them: the bills of the account, its receivable, and the total owed that follows.
+TEST_F(Payments, EachChangeToAnAccountWritesTheBillsTheDebtAndTheTotalOwedOfAnOpenOrderTogether)
+{
+    tables.openOrders.goTo(3);
+    tables.openOrders.set(order::settlementMark, "-");
+    tables.openOrders.set(order::payDate, clock.today());
+    ASSERT_EQ(archiveOrder(tables, clock.today()), Archiving::Done);
+    expectAsCheckedIn({1, 2}, "archiving");
+    ASSERT_TRUE(savePayment(tables, company, {.date = clock.today(), .amount = 100}, clock.today()));
+    expectAsCheckedIn({1, 2}, "a payment");
+    ASSERT_TRUE(clearAccount(tables, single, {.date = clock.today(), .amount = 700}, clock.today()));
+    expectAsCheckedIn({1, 2}, "a clearing");
+    EXPECT_EQ(
+        rowsOf(onDisk().openOrders, {order::plate, open_order::previousBills, open_order::previousDebt}),
+        QStringList({"A-1|4|5700", "A-11||"}));
+}
+
+// Another customer's damaged order or bill stops nobody else's payment: it is left as it was, and named once.
+TEST_F(Payments, AFigureThatCannotBeReadLeavesOnlyTheOrdersThatWouldComputeWithIt)
+{
+    addBill("B-1", "", "400");
+    addOrder("B-1", "", "0");
+    addOrder("C-1", "", "0");
+    spoil("carwkwk.dbf", tables.charges, 5, charge::owed, "*****");
+    spoil("wkwk.dbf", tables.openOrders, 2, open_order::previousDebt, "*****"); // about to be written over
+    spoil("wkwk.dbf", tables.openOrders, 5, order::owed, "*****");
+    QStringList left = {
+        "carwkwk.dbf：第 5 筆資料的欄位 insm 存的是「*****」，不是可以讀的數字。",
+        "wkwk.dbf：第 5 筆資料的欄位 insm 存的是「*****」，不是可以讀的數字。",
+    };
+    const auto leftOrders = [this] {
+        QByteArray stored;
+        for (const int number : {4, 5}) {
+            for (const store::Field &field :
+                 {open_order::previousBills, open_order::previousDebt, open_order::totalOwed, order::owed})
+                stored += onDisk().openOrders.record(number).bytes(field);
+        }
+        return stored;
+    };
+    const QByteArray untouched = leftOrders();
+
+    QStringList named;
+    ASSERT_TRUE(savePayment(onDisk(), company, part, clock.today(), &named));
+    EXPECT_EQ(named, left);
+    expectAsCheckedIn({1, 2, 3}, "a payment");
+    EXPECT_EQ(leftOrders(), untouched);
+
+    named.clear();
+    removeAccount(onDisk(), single, &named);
+    left[0].replace("第 5 筆", "第 4 筆"); // A-11's bill is gone
+    EXPECT_EQ(named, left) << "once each, on every change";
+    expectAsCheckedIn({1, 2, 3}, "a clearing");
+}
+
+// A charge row corrected by hand and the debts that follow from it are one commit, wherever a kill cuts it
+// off.
+TEST_F(Payments, ACorrectionOfChargesKeepsTheDebtsInStepWhereverItIsCutOff)
+{
+    updatePreviousDebts(tables);
+    tables.charges.goTo(4);
+    tables.charges.setMarked(true);
+    tables.charges.store();
+    const support::Files start = fileContents();
+    const std::function<void(TableSet &)> corrections[] = {
+        [](TableSet &books) {
+            books.charges.goTo(1);
+            books.charges.set(charge::owed, 1000);
+            storeCharge(books);
+        },
+        [](TableSet &books) { packCharges(books); },
+    };
+    for (const auto &correct : corrections) {
+        for (int passes = 0; !HasFailure(); ++passes) {
+            support::MemoryDisk disk(start);
+            {
+                store::Database database(disk);
+                TableSet books = TableSet::open(database);
+                disk.failAfter(passes);
+                support::errorOf([&] { correct(books); });
+                disk.repair();
+            }
+            support::MemoryDisk killed = disk.afterKill();
+            store::Database database(killed);
+            TableSet books = TableSet::open(database);
+            books.openOrders.forEach([&](const store::Record &order) {
+                const AccountFigures account = accountFigures(books, Account::of(order));
+                EXPECT_EQ(order[open_order::previousBills], account.billCount) << passes;
+                EXPECT_EQ(order[open_order::previousDebt], account.receivable()) << passes;
+            });
+            if (!disk.hasFailed())
+                break;
+        }
+    }
 }
 
 TEST_F(Payments, KeepApartCompanyCodesThatDifferOnlyInHalfACharacter)

@@ -57,7 +57,7 @@ TEST_F(ShopFloor, CheckInCopiesTheVehicleAndItsAccount)
                      {order::plate, order::make, open_order::model, open_order::year, order::engineSize,
                       order::owner, order::companyCode, order::checkedIn, open_order::previousBills,
                       open_order::previousDebt, open_order::totalOwed}),
-              QStringList{"AB-12|裕隆|N16|2004|1600|許功蓋|T01|2026.12.26|1|-100|"});
+              QStringList{"AB-12|裕隆|N16|2004|1600|許功蓋|T01|2026.12.26|1|-100|-100"});
     EXPECT_EQ(tables.vehicles[vehicle::plate], "AB-12");
     EXPECT_EQ(tables.charges.order(), charge::byCompanyAndPlate);
 }
