@@ -31,18 +31,16 @@ QLayout *moveButtons(QWidget *screen, store::Table &table, const MoveTexts &text
 
 Button *sortButton(const QString &name, const QString &caption, Action sort, Predicate enabled)
 {
-    // The row that the grid holds is stored as the grid stores it, before the sort would.
-    const auto button = std::make_shared<Button *>();
-    *button = new Button(name, caption,
-                         [button, sort = std::move(sort)] {
-                             Grid *grid = (*button)->window()->findChild<Grid *>();
-                             if (grid)
-                                 grid->storeRow();
-                             sort();
-                             sendFocus(grid);
-                         },
-                         {std::move(enabled)});
-    return *button;
+    auto *button = new Button(name, caption, [] {}, {std::move(enabled)});
+    // The grid's row is stored as the grid stores it, before the new order would store it plainly.
+    QObject::connect(button, &Button::acted, button, [button, sort = std::move(sort)] {
+        Grid *grid = button->window()->findChild<Grid *>();
+        if (grid)
+            grid->storeRow();
+        sort();
+        sendFocus(grid);
+    });
+    return button;
 }
 
 QLayout *sortButtons(store::Table &table, const std::vector<Sort> &sorts, int inForce)
