@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh test ci
+scripts/install-packages.sh run test ci windows
 ./windows.sh
 cmake --build --preset windows
 
