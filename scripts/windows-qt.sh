@@ -33,6 +33,13 @@ mv qt6-base-*/ qt
 sed -i 's/QT_FEATURE_direct2d AND QT_FEATURE_directwrite/QT_FEATURE_directwrite/' qt/src/gui/CMakeLists.txt
 sed -i 's/QT_CONFIG(direct2d)/QT_CONFIG(directwrite)/' qt/src/gui/text/windows/qwindowsfontdatabase{,base}.cpp
 
+# A PDF file's text names each glyph by the first character that maps to it. Where a face draws a radical and its
+# ideograph with one glyph, as Noto Sans CJK does for 車 and ⾞, that is the radical, and a search for 車 finds nothing.
+# Let an ideograph (U+3400 on) take the glyph's name from a radical (U+2E80 to U+2FDF).
+subset=qt/src/gui/text/qfontsubset.cpp
+sed -i 's/if (idx >= 0 && !reverseMap.at(idx))/if (idx >= 0 \&\& (!reverseMap.at(idx) || (reverseMap.at(idx) < 0x2fe0 \&\& reverseMap.at(idx) >= 0x2e80 \&\& uc >= 0x3400)))/' $subset
+grep -q 0x2e80 $subset
+
 # Tavrik uses none of these features, and Debian's source lacks what tabletevent needs.
 cmake -S qt -B build -G Ninja --toolchain "$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DINPUT_opengl=no \

@@ -10,6 +10,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     forms::applyLook();
 
-    store::LocalDisk disk(QDir::currentPath());
-    return shell::run(disk, QDir::toNativeSeparators(QDir::currentPath()), rules::Clock());
+    // On Windows the books are the folder that holds the program, whatever folder a shortcut or a prompt
+    // starts it in. Elsewhere they are the working folder, which run.sh sets.
+#ifdef Q_OS_WIN
+    const QString folder = QApplication::applicationDirPath();
+#else
+    const QString folder = QDir::currentPath();
+#endif
+    store::LocalDisk disk(folder);
+    return shell::run(disk, QDir::toNativeSeparators(folder), rules::Clock());
 }

@@ -59,10 +59,14 @@ def check_books(folder):
 
 def main():
     program = Path(sys.argv[1]).resolve()
-    with tempfile.TemporaryDirectory(prefix="許記 修車廠 ") as folder:
-        # On Windows the program stands in the data folder, with no other file to help it.
-        command = ["wine", shutil.copy(program, folder)] if program.suffix == ".exe" else [program]
-        with at_work(command, folder):
+    with tempfile.TemporaryDirectory(prefix="許記 修車廠 ") as folder, tempfile.TemporaryDirectory() as elsewhere:
+        # On Windows the program stands in the data folder, with no other file to help it, and a shortcut may start
+        # it in any folder.
+        if program.suffix == ".exe":
+            command, start_in = ["wine", shutil.copy(program, folder)], elsewhere
+        else:
+            command, start_in = [program], folder
+        with at_work(command, start_in):
             register_and_check_in()
             write_items()
             settle_on_account()
